@@ -9,8 +9,8 @@
 
 #include "historyfile.h"
 
-#include "history/detailwindow.h"
-#include "history/replayview.h"
+#include "historyview/detailwindow.h"
+#include "historyview/replayview.h"
 #include "history/store.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 
 #include "historyfile.h"
 
-#include "history/historywindow.h"
+#include "historyview/historywindow.h"
 #include "support/board.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "frm1.h"
 
 #include "design.h"
-#include "history/historywindow.h"
+#include "historyview/historywindow.h"
 #include "history/recorder.h"
 #include "results/frm2.h"
 #include "ui/designtable.h"

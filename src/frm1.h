@@ -52,7 +52,7 @@ public:
     history::Recorder& recorder();
     // The history window once it has been opened, else null.
     history::HistoryWindow* historyWindow() const { return history_.get(); }
-    // Opens the history window (history/), or brings it to the front.
+    // Opens the history window (historyview/), or brings it to the front.
     void showHistory();
 
     // --- controls, named as designed ---------------------------------------

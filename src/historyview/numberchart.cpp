@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history/numberchart.h"
+#include "historyview/numberchart.h"
 
 #include "design.h"
 #include "ui/fonts.h"

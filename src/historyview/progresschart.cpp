@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history/progresschart.h"
+#include "historyview/progresschart.h"
 
 #include "design.h"
 #include "ui/fonts.h"

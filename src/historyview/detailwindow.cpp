@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history/detailwindow.h"
+#include "historyview/detailwindow.h"
 
 #include "design.h"
-#include "history/boardmap.h"
-#include "history/gamesmodel.h"
-#include "history/numberchart.h"
-#include "history/replayview.h"
-#include "history/windowlook.h"
+#include "historyview/boardmap.h"
+#include "historyview/gamesmodel.h"
+#include "historyview/numberchart.h"
+#include "historyview/replayview.h"
+#include "historyview/windowlook.h"
 #include "ui/fonts.h"
 #include "ui/formwindow.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history/gamesmodel.h"
+#include "historyview/gamesmodel.h"
 
 #include "results/gametext.h"
 

@@ -4,10 +4,10 @@
 // buttons, on a fixed game of ten numbers with three misses; and opened from
 // the history table.
 
-#include "history/detailwindow.h"
-#include "history/historywindow.h"
-#include "history/numberchart.h"
-#include "history/replayview.h"
+#include "historyview/detailwindow.h"
+#include "historyview/historywindow.h"
+#include "historyview/numberchart.h"
+#include "historyview/replayview.h"
 #include "support/board.h"
 #include "support/testmain.h"
 

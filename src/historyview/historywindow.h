@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "history/clickexport.h"
+#include "historyview/clickexport.h"
 #include "history/store.h"
 #include "ui/controls.h"
 

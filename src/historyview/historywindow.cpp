@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history/historywindow.h"
+#include "historyview/historywindow.h"
 
 #include "history/csv.h"
-#include "history/detailwindow.h"
-#include "history/gamesmodel.h"
-#include "history/progresschart.h"
+#include "historyview/detailwindow.h"
+#include "historyview/gamesmodel.h"
+#include "historyview/progresschart.h"
 #include "history/recorder.h"
-#include "history/windowlook.h"
+#include "historyview/windowlook.h"
 #include "ui/fonts.h"
 #include "ui/formwindow.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history/replayview.h"
+#include "historyview/replayview.h"
 
 #include "design.h"
 #include "engine/placement.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history/clickexport.h"
+#include "historyview/clickexport.h"
 
 #include "history/clickcsv.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history/boardmap.h"
+#include "historyview/boardmap.h"
 
 #include "design.h"
 #include "ui/fonts.h"

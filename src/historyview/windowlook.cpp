@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "history/windowlook.h"
+#include "historyview/windowlook.h"
 
 #include "design.h"
 #include "ui/fonts.h"
