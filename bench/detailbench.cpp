@@ -9,9 +9,9 @@
 
 #include "historyfile.h"
 
+#include "history/store.h"
 #include "historyview/detailwindow.h"
 #include "historyview/replayview.h"
-#include "history/store.h"
 
 #include <QApplication>
 #include <QRandomGenerator>

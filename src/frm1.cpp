@@ -3,8 +3,8 @@
 #include "frm1.h"
 
 #include "design.h"
-#include "historyview/historywindow.h"
 #include "history/recorder.h"
+#include "historyview/historywindow.h"
 #include "results/frm2.h"
 #include "ui/designtable.h"
 #include "ui/fonts.h"

@@ -3,10 +3,10 @@
 #include "historyview/historywindow.h"
 
 #include "history/csv.h"
+#include "history/recorder.h"
 #include "historyview/detailwindow.h"
 #include "historyview/gamesmodel.h"
 #include "historyview/progresschart.h"
-#include "history/recorder.h"
 #include "historyview/windowlook.h"
 #include "ui/fonts.h"
 #include "ui/formwindow.h"

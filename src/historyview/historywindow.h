@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "historyview/clickexport.h"
 #include "history/store.h"
+#include "historyview/clickexport.h"
 #include "ui/controls.h"
 
 #include <QVariant>

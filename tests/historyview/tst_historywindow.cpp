@@ -3,11 +3,11 @@
 // The history window as a player reaches it (成績, then 記録), on games played on the
 // board or kept through a store of the test's own, in a scratch home.
 
+#include "history/store.h"
+#include "history/trend.h"
 #include "historyview/gamesmodel.h"
 #include "historyview/historywindow.h"
 #include "historyview/progresschart.h"
-#include "history/store.h"
-#include "history/trend.h"
 #include "results/frm2.h"
 #include "support/board.h"
 #include "support/testmain.h"
