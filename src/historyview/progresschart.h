@@ -30,13 +30,14 @@ public:
     void setGames(const QList<Game>& games);
 
     static constexpr int Counts = Trend::Counts;
-    // What is drawn, series by series.
+
+private:
+    // What is drawn, series by series; each series' object name is its
+    // member's name, with the count for those of one count (times10 ...).
     std::array<QLineSeries*, Counts> times{};
     std::array<QLineSeries*, Counts> medians{};
     QScatterSeries* best = nullptr;
     QLineSeries* rate = nullptr;
-
-private:
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisTime_ = nullptr;
     QValueAxis* axisRate_ = nullptr;

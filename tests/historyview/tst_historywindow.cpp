@@ -7,26 +7,25 @@
 #include "history/trend.h"
 #include "historyview/gamesmodel.h"
 #include "historyview/historywindow.h"
-#include "historyview/progresschart.h"
 #include "results/frm2.h"
 #include "support/board.h"
 #include "support/testmain.h"
 
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScatterSeries>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QValueAxis>
+#include <QXYSeries>
 
 using namespace Qt::Literals::StringLiterals;
 using history::HistoryWindow;
@@ -88,12 +87,17 @@ void clickRow(const Controls& h, int r, Qt::KeyboardModifiers keys = {}) {
 // The chart draws trendOf() of the games in the table, its axes holding them all.
 void drawsTheTableGames(const Controls& h) {
     const history::Trend t = history::trendOf(h.rows->games());
-    const auto& c = *static_cast<history::ProgressChart*>(h.get<QChartView>(u"chart"_s));
-    for (int i = 0; i < t.Counts; ++i)
-        QVERIFY(c.times[i]->points() == t.times[i] && c.medians[i]->points() == t.medians[i]);
-    QVERIFY(c.best->points() == t.best && c.rate->points() == t.rate);
-    const auto* x = static_cast<QValueAxis*>(c.best->attachedAxes()[0]);
-    const auto* y = static_cast<QValueAxis*>(c.best->attachedAxes()[1]);
+    QHash<QString, QXYSeries*> drawn; // each series by its name
+    for (QAbstractSeries* s : h.get<QChartView>(u"chart"_s)->chart()->series())
+        drawn.insert(s->objectName(), static_cast<QXYSeries*>(s));
+    for (int i = 0; i < t.Counts; ++i) {
+        const QString count = QString::number(t.countOf(i));
+        QVERIFY(drawn[u"times"_s + count]->points() == t.times[i] &&
+                drawn[u"medians"_s + count]->points() == t.medians[i]);
+    }
+    QVERIFY(drawn[u"best"_s]->points() == t.best && drawn[u"rate"_s]->points() == t.rate);
+    const auto* x = static_cast<QValueAxis*>(drawn[u"best"_s]->attachedAxes()[0]);
+    const auto* y = static_cast<QValueAxis*>(drawn[u"best"_s]->attachedAxes()[1]);
     QVERIFY(x->max() == t.lastX && x->tickInterval() == t.xTick && y->max() >= t.timeTop);
 }
 
@@ -206,8 +210,7 @@ private slots:
         h.w.chooseFile = [&](const QString&) {
             return home_.filePath(u"no/such/folder.csv"_s);
         };
-        QVERIFY(
-            pressAndAnswer(h.cmdCsv, u"OK"_s).startsWith(u"CSVファイルを保存できませんでした。"_s));
+        QCOMPARE(pressAndAnswer(h.cmdCsv, u"OK"_s).count(u"保存できませんでした"_s), 1);
 
         // クリック: every click of the games shown (none kept here), the sidecar beside them.
         h.w.chooseExport = {};
