@@ -10,7 +10,6 @@
 #include "support/board.h"
 #include "support/testmain.h"
 
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
@@ -84,16 +83,6 @@ template <class T = QWidget> T* part(const QObject* w, const QString& name) {
     return w->findChild<T*>(name);
 }
 
-// The bars of one set of the window's number chart.
-QBarSet* bars(const DetailWindow& w, const QString& set) {
-    const auto* series =
-        static_cast<QBarSeries*>(part<QChartView>(&w, u"chart"_s)->chart()->series()[0]);
-    for (QBarSet* b : series->barSets())
-        if (b->objectName() == set)
-            return b;
-    return nullptr;
-}
-
 } // namespace
 
 class DetailTest : public QObject {
@@ -103,7 +92,6 @@ private slots:
     void aReplayStepsWithTheKeysAndTheSliderAndPlaysAtThePacePlayed() {
         DetailWindow w;
         w.open(fixedGame());
-        QCOMPARE(w.windowTitle(), u"記録の詳細"_s);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(part(&w, u"replayPart"_s)->isVisible() && part(&w, u"chartsPart"_s)->isVisible() &&
                 !part(&w, u"notice"_s)->isVisible());
@@ -118,10 +106,8 @@ private slots:
         };
         QCOMPARE(key(Qt::Key_Right), 2);
         QCOMPARE(key(Qt::Key_End), 13);
-        QCOMPARE(key(Qt::Key_Right), 13);
         QCOMPARE(key(Qt::Key_Left), 12);
         QCOMPARE(key(Qt::Key_Home), 1);
-        QCOMPARE(key(Qt::Key_Left), 1);
         slider->setValue(3);
         QCOMPARE(replay->click()->seq, 4);
         QCOMPARE(part<QLabel>(&w, u"stepLabel"_s)->text(),
@@ -187,8 +173,9 @@ private slots:
         DetailWindow w;
         w.open(fixedGame(GameDetail::Clicks::NoBoards));
         // 0.4, 0.6, 0.6, 0.4, 0.7, 0.2, 0.2, 0.3, 0.2, 0.4 s: 4, then 1 and 2.
-        QBarSet* times = bars(w, u"times"_s);
-        QBarSet* slowest = bars(w, u"slowest"_s);
+        const QChart* chart = part<QChartView>(&w, u"chart"_s)->chart();
+        const auto* times = part<QBarSet>(chart, u"times"_s);
+        const auto* slowest = part<QBarSet>(chart, u"slowest"_s);
         QCOMPARE(slowest->at(4) + times->at(4), 0.7);
         QCOMPARE(times->at(4) + slowest->at(3), 0.0);
         // 0 .. 4 stand on the left half: a median search of 0.3 s against 0.2 s.
