@@ -11,51 +11,48 @@
 
 using namespace Qt::Literals::StringLiterals;
 using history::Store;
+using L = QList<int>;
 
 class WindowRulesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Clicks at `times` (ms since the start click); a step to click `asked`
+    // Clicks at `times` (ms since the start click): a step to click `asked`
     // at `speed` shows click `shown`, waits `wait` ms there before the next
     // (-1: playing stops there), and play pressed there starts at `playFrom`.
     void aReplayStepsWithinTheClicksAndWaitsAsPlayed_data() {
         QTest::addColumn<QList<qint64>>("times");
-        QTest::addColumn<QList<int>>("askedSpeed");
-        QTest::addColumn<QList<int>>("shownWaitPlayFrom");
+        QTest::addColumn<L>("askedSpeed");
+        QTest::addColumn<L>("shownWaitPlayFrom");
         const QList<qint64> game = {400, 700, 1100, 1100, 1900};
-        QTest::newRow("before the first click it shows the first and waits the 300 ms played")
-            << game << QList<int>{-1, 1} << QList<int>{0, 300, 0};
-        QTest::newRow("at x2 it waits half the time played")
-            << game << QList<int>{1, 2} << QList<int>{1, 200, 1};
-        QTest::newRow("at x4 a quarter") << game << QList<int>{3, 4} << QList<int>{3, 200, 3};
-        QTest::newRow("two clicks at one time follow at once")
-            << game << QList<int>{2, 1} << QList<int>{2, 0, 2};
-        QTest::newRow("past the last it shows the last, where playing stops and starts anew")
-            << game << QList<int>{9, 1} << QList<int>{4, -1, 0};
-        QTest::newRow("a pause longer than a day waits a day")
-            << QList<qint64>{0, 100'000'000'000} << QList<int>{0, 1}
-            << QList<int>{0, 86'400'000, 0};
+        QTest::newRow("before the first it shows the first") << game << L{-1, 1} << L{0, 300, 0};
+        QTest::newRow("at x2 it waits half the time played") << game << L{1, 2} << L{1, 200, 1};
+        QTest::newRow("at x4 a quarter") << game << L{3, 4} << L{3, 200, 3};
+        QTest::newRow("clicks at one time follow at once") << game << L{2, 1} << L{2, 0, 2};
+        QTest::newRow("past the last the last, which plays anew") << game << L{9, 1} << L{4, -1, 0};
+        QTest::newRow("a pause of days waits a day")
+            << QList<qint64>{0, 100'000'000'000} << L{0, 1} << L{0, 86'400'000, 0};
         QTest::newRow("clicks out of order follow at once")
-            << QList<qint64>{500, 400, 900} << QList<int>{0, 1} << QList<int>{0, 0, 0};
+            << QList<qint64>{500, 400, 900} << L{0, 1} << L{0, 0, 0};
         QTest::newRow("a game without clicks shows none")
-            << QList<qint64>{} << QList<int>{0, 1} << QList<int>{-1, -1, 0};
+            << QList<qint64>{} << L{0, 1} << L{-1, -1, 0};
     }
     void aReplayStepsWithinTheClicksAndWaitsAsPlayed() {
         QFETCH(QList<qint64>, times);
-        QFETCH(QList<int>, askedSpeed);
+        QFETCH(L, askedSpeed);
         QList<engine::ClickRecord> clicks(times.size());
         for (qsizetype i = 0; i < times.size(); ++i)
             clicks[i].tMs = times[i];
         const history::ReplayStepper stepper(clicks);
         const int shown = stepper.clamp(askedSpeed[0]);
-        QTEST((QList<int>{shown, stepper.waitAfter(shown, askedSpeed[1]).value_or(-1),
-                          stepper.playFrom(shown)}),
+        QTEST((L{shown, stepper.waitAfter(shown, askedSpeed[1]).value_or(-1),
+                 stepper.playFrom(shown)}),
               "shownWaitPlayFrom");
     }
 
-    // What the store and the recorder say, and whether a file set aside has
-    // been said before: the notice shown, and whether it has been said after.
+    // What the store and the recorder say (S, R), and whether a file set
+    // aside has been said before: the notice shown, and whether it has been
+    // said after.
     void theHistoryWindowShowsOneNoticeInOrder_data() {
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("store");
@@ -65,19 +62,17 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("saidAfter");
         const int ready = int(Store::State::Ready), readOnly = int(Store::State::ReadOnly);
-        QTest::newRow("a file that cannot be written comes before games held back, always")
-            << int(Store::State::Unavailable) << u"S"_s << 2 << u"R"_s << true << u"S"_s << true;
-        QTest::newRow("a read-only file too")
-            << readOnly << u"S"_s << 0 << u""_s << false << u"S"_s << false;
-        QTest::newRow("games held back are said as long as they wait")
-            << ready << u"S"_s << 1 << u"R"_s << true << u"R"_s << true;
-        QTest::newRow("the recorder's file set aside comes before the store's")
-            << ready << u"S"_s << 0 << u"R"_s << false << u"R"_s << true;
-        QTest::newRow("the store's is said")
-            << ready << u"S"_s << 0 << u""_s << false << u"S"_s << true;
-        QTest::newRow("but once") << ready << u"S"_s << 0 << u"R"_s << true << u""_s << true;
-        QTest::newRow("nothing said leaves a file set aside later to be said")
-            << ready << u""_s << 0 << u""_s << false << u""_s << false;
+        const int unavailable = int(Store::State::Unavailable);
+        const QString s = u"S"_s, r = u"R"_s, none;
+        const bool T = true, F = false;
+        QTest::newRow("a file that cannot be kept comes first")
+            << unavailable << s << 2 << r << T << s << T;
+        QTest::newRow("a read-only file too") << readOnly << s << 0 << none << F << s << F;
+        QTest::newRow("then games held back, always") << ready << s << 1 << r << T << r << T;
+        QTest::newRow("then the recorder's file set aside") << ready << s << 0 << r << F << r << T;
+        QTest::newRow("or the store's") << ready << s << 0 << none << F << s << T;
+        QTest::newRow("but once") << ready << s << 0 << r << T << none << T;
+        QTest::newRow("nothing said is nothing") << ready << none << 0 << none << F << none << F;
     }
     void theHistoryWindowShowsOneNoticeInOrder() {
         QFETCH(int, state);

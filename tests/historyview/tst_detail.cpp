@@ -1,25 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The detail window of one kept game, driven by the keys, the slider and the
-// buttons, on a fixed game of ten numbers with three misses; and opened from
-// the history table.
+// buttons, on a fixed game of ten numbers with three misses (tst_historywindow
+// opens it from the history table).
 
 #include "historyview/detailwindow.h"
-#include "historyview/historywindow.h"
 #include "historyview/replayview.h"
-#include "support/board.h"
 #include "support/testmain.h"
 
 #include <QBarSet>
 #include <QChartView>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStandardPaths>
-#include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -69,13 +63,6 @@ GameDetail fixedGame(GameDetail::Clicks kept = GameDetail::Clicks::Whole) {
         d.game.clickLog << r;
     }
     return d;
-}
-
-DetailWindow* openDetailWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = dynamic_cast<DetailWindow*>(w); d && d->isVisible())
-            return d;
-    return nullptr;
 }
 
 // A control of the window, found by its name as tools outside it find it.
@@ -182,47 +169,6 @@ private slots:
         QCOMPARE(part<QLabel>(&w, u"leftRight"_s)->text().section(u'（', 0, 0),
                  u"左右の差：+50.0 %"_s);
         QVERIFY(part<QLabel>(&w, u"misses"_s)->text().contains(u"早すぎ（先の数字）：<b>1</b>"_s));
-    }
-
-    void aDoubleClickOrEnterInTheHistoryOpensOneDetailWindow() {
-        QStandardPaths::setTestModeEnabled(true);
-        QTemporaryDir home;
-        const QString path = home.filePath(u"junban/history.sqlite"_s);
-        testing::TestBoard t(true, path);
-        const QString longName = u"長"_s.repeated(3000);
-        {
-            history::Store store(path);
-            for (const QString& name : {u"A"_s, longName}) {
-                history::Game g = fixedGame().game;
-                g.name = name;
-                QVERIFY(store.record(g));
-            }
-        }
-        t->showHistory();
-        history::HistoryWindow& h = *t->historyWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&h));
-        auto* table = h.findChild<QTableView*>(u"table"_s);
-        const QRect row0 = table->visualRect(table->model()->index(0, 1));
-        // A click chooses a game; Enter opens the game chosen.
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row0.center());
-        QVERIFY(!openDetailWindow());
-        table->setCurrentIndex(table->model()->index(1, 1));
-        QTest::keyClick(table, Qt::Key_Return);
-        DetailWindow* d = openDetailWindow();
-        QVERIFY(d && part<QLabel>(d, u"title"_s)->text().contains(u"A　0–9　10　中"_s));
-        const int width = d->width();
-        // The second click of a double click opens the game in the same window.
-        h.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&h));
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row0.center());
-        QCOMPARE(openDetailWindow(), d);
-        // A name of 3000 characters widens no window; the whole of it is in the tooltips.
-        QVERIFY(d->minimumSizeHint().width() <= width);
-        QCOMPARE(part(d, u"title"_s)->toolTip(), longName);
-        QCOMPARE(table->model()->index(0, 1).data(Qt::ToolTipRole).toString(), longName);
-        const auto* players = part<QComboBox>(&h, u"playerBox"_s);
-        QCOMPARE(players->itemData(players->findData(longName), Qt::ToolTipRole).toString(),
-                 longName);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "history/store.h"
 #include "history/trend.h"
+#include "historyview/detailwindow.h"
 #include "historyview/gamesmodel.h"
 #include "historyview/historywindow.h"
 #include "results/frm2.h"
@@ -100,6 +101,13 @@ void drawsTheTableGames(const Controls& h) {
     const auto* x = static_cast<QValueAxis*>(drawn(u"best"_s)->attachedAxes()[0]);
     const auto* y = static_cast<QValueAxis*>(drawn(u"best"_s)->attachedAxes()[1]);
     QVERIFY(x->max() == t.lastX && x->tickInterval() == t.xTick && y->max() >= t.timeTop);
+}
+
+history::DetailWindow* openDetailWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<history::DetailWindow*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
 }
 
 history::Game game(const QString& name, int count, qint64 ms, int clicks = 0) {
@@ -219,6 +227,37 @@ private slots:
                 QFile::exists(home_.filePath(u"clicks.json"_s)));
         QVERIFY(h.status->text().endsWith(
             u" に保存しました。（クリックの記録がない 6 ゲームを除く）"_s));
+    }
+
+    void aDoubleClickOrEnterOpensOneDetailWindowThatNoLongNameWidens() {
+        const QString longName = u"長"_s.repeated(3000);
+        for (const QString& name : {u"A"_s, longName})
+            QVERIFY(history::Store(path_).record(game(name, 10, 4000)));
+        TestBoard t(true, path_);
+        Controls h = openHistory(t);
+        QVERIFY(QTest::qWaitForWindowActive(&h.w));
+        // A click chooses a game; the second click of a double click opens it.
+        clickRow(h, 1);
+        QVERIFY(!openDetailWindow());
+        const QRect row1 = h.table->visualRect(h.rows->index(1, 0)); // the cell clicked
+        QTest::mouseDClick(h.table->viewport(), Qt::LeftButton, {}, row1.center());
+        history::DetailWindow* d = openDetailWindow();
+        QVERIFY(d);
+        const auto* title = d->findChild<QLabel*>(u"title"_s);
+        QVERIFY(title->text().contains(u"　A　0–9　10　"_s));
+        const int width = d->width();
+        // Enter opens the game chosen in the same window.
+        h.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.w));
+        h.table->setFocus();
+        h.table->setCurrentIndex(h.rows->index(0, 1));
+        QTest::keyClick(h.table, Qt::Key_Return);
+        QCOMPARE(openDetailWindow(), d);
+        // A name of 3000 characters widens no window; the whole of it is in the tooltips.
+        QVERIFY(d->minimumSizeHint().width() <= width);
+        QCOMPARE(title->toolTip(), longName);
+        QCOMPARE(h.rows->index(0, 1).data(Qt::ToolTipRole).toString(), longName);
+        QCOMPARE(h.playerBox->itemData(h.playerBox->findData(longName), Qt::ToolTipRole), longName);
     }
 
     void theWindowSaysWhatBecameOfTheFile() {
