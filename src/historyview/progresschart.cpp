@@ -19,9 +19,9 @@ namespace history {
 namespace {
 
 // One colour per count, dark enough to read on the pale background.
-const QColor CountColours[ProgressChart::Counts] = {QColor(0, 0, 192), QColor(0, 128, 0),
-                                                    QColor(192, 0, 192), QColor(200, 100, 0),
-                                                    QColor(0, 128, 160)};
+const QColor CountColours[Trend::Counts] = {QColor(0, 0, 192), QColor(0, 128, 0),
+                                            QColor(192, 0, 192), QColor(200, 100, 0),
+                                            QColor(0, 128, 160)};
 
 // Markers on every game only while they stay apart.
 constexpr int MaxMarkedGames = 100;
@@ -70,7 +70,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QChartView(new QChart, parent) {
     rate->setObjectName(u"rate"_s);
     rate->setPen(QPen(QColor(160, 160, 160), 1));
     attach(rate, axisRate_);
-    for (int i = 0; i < Counts; ++i) {
+    for (int i = 0; i < Trend::Counts; ++i) {
         times[i] = new QLineSeries;
         const QString count = QString::number(Trend::countOf(i));
         times[i]->setName(count + u"個"_s);
@@ -97,7 +97,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QChartView(new QChart, parent) {
 void ProgressChart::setGames(const QList<Game>& games) {
     const Trend trend = trendOf(games);
     bool medianNamed = false;
-    for (int i = 0; i < Counts; ++i) {
+    for (int i = 0; i < Trend::Counts; ++i) {
         const bool shown = !trend.times[i].isEmpty();
         times[i]->setPointsVisible(games.size() <= MaxMarkedGames);
         times[i]->replace(trend.times[i]);

@@ -29,13 +29,11 @@ public:
     // `games` in the order they were played.
     void setGames(const QList<Game>& games);
 
-    static constexpr int Counts = Trend::Counts;
-
 private:
     // What is drawn, series by series; each series' object name is its
     // member's name, with the count for those of one count (times10 ...).
-    std::array<QLineSeries*, Counts> times{};
-    std::array<QLineSeries*, Counts> medians{};
+    std::array<QLineSeries*, Trend::Counts> times{};
+    std::array<QLineSeries*, Trend::Counts> medians{};
     QScatterSeries* best = nullptr;
     QLineSeries* rate = nullptr;
     QValueAxis* axisX_ = nullptr;
