@@ -12,7 +12,7 @@ namespace bench {
 // one the store has made) through history::Store::record, one game at a time
 // as the recorder writes them: eight players, every count, a game every few
 // hours from the start of 2025, times and misses that vary as a player's do;
-// no clicks. 10 000 games take about half a minute (each is committed).
+// no clicks. 10 000 games take 10 to 30 seconds (each is committed).
 void writeGeneratedHistory(const QString& path, int games = 10000);
 
 // As writeGeneratedHistory, but every game has `count` numbers (range 20 ..)
