@@ -2,9 +2,12 @@
 
 #pragma once
 
-// Prints the detail window's timings: from a game chosen to its detail drawn,
-// and one step of the replay redrawn, beside a history file of 10 000 games.
-void benchDetailWindow();
+#include <QString>
+
+// Prints the detail window's timings on a game of the generated file at
+// `path` (bench::writeGeneratedHistoryWithClicks, 10 000 games): from the game
+// chosen to its detail drawn, and one step of the replay redrawn.
+void benchDetailWindow(const QString& path);
 // Shows the benchmark's game in the detail window, maximised, until it is
 // closed (junban_bench --show-detail, for a look at the window in a real X).
 int showDetailWindow();

@@ -6,6 +6,7 @@
 
 #include "history/clickcsv.h"
 #include "history/csv.h"
+#include "history/median.h"
 #include "history/recorder.h"
 #include "history/store.h"
 #include "historyfile.h"
@@ -34,8 +35,7 @@ double medianMs(int runs, const std::function<void()>& work) {
         work();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return *history::median(times);
 }
 
 history::Game oneGame() {

@@ -6,14 +6,12 @@
 
 #include "historybench.h"
 
-#include "historyfile.h"
-
+#include "history/median.h"
 #include "historyview/historywindow.h"
 #include "support/board.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -37,18 +35,10 @@ void lap(const Stopwatch& s, std::vector<double>& wall, std::vector<double>& cpu
     cpu.push_back(1000.0 * static_cast<double>(std::clock() - s.cpu) / CLOCKS_PER_SEC);
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
-void benchHistoryWindow() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("junban/history.sqlite"));
+void benchHistoryWindow(const QString& path) {
     const int games = 10'000;
-    bench::writeGeneratedHistoryWithClicks(path, games, 30);
 
     std::vector<double> opens, all, one, opensCpu, allCpu, oneCpu;
     for (int run = 0; run < 7; ++run) {
@@ -77,7 +67,7 @@ void benchHistoryWindow() {
     const auto print = [games](const char* what, const std::vector<double>& wall,
                                const std::vector<double>& cpu) {
         std::printf("history window, %d games: %s: median %.1f ms (processor %.1f ms)\n", games,
-                    what, median(wall), median(cpu));
+                    what, *history::median(wall), *history::median(cpu));
     };
     print("記録 to drawn", opens, opensCpu);
     print("filter to every game, drawn", all, allCpu);

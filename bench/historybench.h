@@ -2,5 +2,8 @@
 
 #pragma once
 
-// Prints the history window's timings on a generated file of 10 000 games.
-void benchHistoryWindow();
+#include <QString>
+
+// Prints the history window's timings on the generated file at `path`
+// (bench::writeGeneratedHistoryWithClicks, 10 000 games).
+void benchHistoryWindow(const QString& path);

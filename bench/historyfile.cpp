@@ -2,15 +2,11 @@
 
 #include "historyfile.h"
 
-#include "history/boardpack.h"
 #include "history/store.h"
 #include "results/gametext.h"
 
 #include <QDateTime>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTimeZone>
-#include <QVariant>
 
 #include <random>
 
@@ -21,66 +17,30 @@ namespace bench {
 namespace {
 
 // count == 0: every count, no clicks; otherwise every game of `count` numbers
-// with its clicks.
+// with its clicks. Each game goes through the store as the recorder writes it.
 void generate(const QString& path, int games, int count) {
-    { history::Store made(path); } // the tables, their indexes and version
-    const QString connection = QStringLiteral("bench-generate");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.open();
-        db.transaction();
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO games (finished, name, first_number, count, radius, "
-                                 "elapsed_ms, hits, clicks, line) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?)"));
-        QSqlQuery c(db);
-        c.prepare(QStringLiteral("INSERT INTO clicks VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        QSqlQuery b(db);
-        b.prepare(QStringLiteral("INSERT INTO boards VALUES (?, ?, ?, ?, ?)"));
-        const QStringList players{u"無名"_s,  u"花子"_s, u"太郎"_s,   u"Ann, B."_s,
-                                  u"\"Q\""_s, u"次郎"_s, u"さくら"_s, u"Lee"_s};
-        const int radii[] = {350, 500, 700};
-        std::mt19937 random(2026);
-        QDateTime when(QDate(2025, 1, 1), QTime(9, 0), QTimeZone(9 * 3600));
-        for (int i = 0; i < games; ++i) {
-            const int n = count ? count : 10 * (1 + int(random() % 5));
-            const int misses = int(random() % 6);
-            const qint64 ms = n * (900 + qint64(random() % 900));
-            when = when.addSecs(600 + random() % 20000);
-            results::GameFigures g{n, n, n + misses, int(ms / 1000)};
-            const QString name = players[int(random() % players.size())];
-            q.addBindValue(when.toString(Qt::ISODate));
-            q.addBindValue(name);
-            q.addBindValue(count ? 20 : 10 * int(random() % 9));
-            q.addBindValue(n);
-            q.addBindValue(radii[random() % 3]);
-            q.addBindValue(ms);
-            q.addBindValue(n);
-            q.addBindValue(n + misses);
-            q.addBindValue(results::resultsLine(i % 50 + 1, name, g));
-            q.exec();
-            if (!count)
-                continue;
-            const QVariant id = q.lastInsertId();
-            for (const engine::ClickRecord& k : generatedGame(n, misses, unsigned(i)).clickLog) {
-                for (const QVariant& v :
-                     {id, QVariant(k.seq), QVariant(qint64(k.tMs)), QVariant(k.x), QVariant(k.y),
-                      QVariant(k.due), QVariant(k.dueX), QVariant(k.dueY), QVariant(k.distance),
-                      QVariant(engine::outcomeName(k.outcome)),
-                      k.touched < 0 ? QVariant() : QVariant(k.touched)})
-                    c.addBindValue(v);
-                c.exec();
-                for (const QVariant& v :
-                     {id, QVariant(k.seq), QVariant(k.boardWidth), QVariant(k.boardHeight),
-                      QVariant(history::packPositions(k.positions))})
-                    b.addBindValue(v);
-                b.exec();
-            }
+    history::Store store(path);
+    const QStringList players{u"無名"_s,  u"花子"_s, u"太郎"_s,   u"Ann, B."_s,
+                              u"\"Q\""_s, u"次郎"_s, u"さくら"_s, u"Lee"_s};
+    const int radii[] = {350, 500, 700};
+    std::mt19937 random(2026);
+    QDateTime when(QDate(2025, 1, 1), QTime(9, 0), QTimeZone(9 * 3600));
+    for (int i = 0; i < games; ++i) {
+        const int n = count ? count : 10 * (1 + int(random() % 5));
+        const int misses = int(random() % 6);
+        history::Game g = generatedGame(n, misses, unsigned(i));
+        if (!count) {
+            g.clickLog.clear();
+            g.firstNumber = 10 * int(random() % 9);
         }
-        db.commit();
+        when = when.addSecs(600 + random() % 20000);
+        g.finished = when;
+        g.name = players[int(random() % players.size())];
+        g.radius = radii[random() % 3];
+        const results::GameFigures figures{n, n, n + misses, int(g.elapsedMs / 1000)};
+        g.line = results::resultsLine(i % 50 + 1, g.name, figures);
+        store.record(g);
     }
-    QSqlDatabase::removeDatabase(connection);
 }
 
 } // namespace

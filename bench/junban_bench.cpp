@@ -6,8 +6,10 @@
 #include "application.h"
 #include "detailbench.h"
 #include "engine/placement.h"
+#include "history/median.h"
 #include "history/recorder.h"
 #include "historybench.h"
+#include "historyfile.h"
 #include "support/board.h"
 #include "ui/twips.h"
 
@@ -26,11 +28,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-template <typename T> T median(std::vector<T> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -76,7 +73,7 @@ void benchMouseDown(const char* window, int widthPx, int heightPx, int count) {
             times.push_back(ms(took));
     }
     std::printf("mouse-down, %d numbers, %s (%.0f x %.0f twips outer): median %.4f ms\n", count,
-                window, t->form().outerWidth(), t->form().outerHeight(), median(times));
+                window, t->form().outerWidth(), t->form().outerHeight(), *history::median(times));
 }
 
 // The hit that ends a game (the summary, the results line, the game handed
@@ -104,7 +101,8 @@ void benchFinalHit(int count, int games, int misses) {
     t->recorder().flush();
     std::printf("hit, %d numbers, %d misses, every click kept, minimum window: ordinary median "
                 "%.4f ms, final (recorded) median %.4f ms, final - ordinary %+.4f ms\n",
-                count, misses, median(ordinary), median(final), median(final) - median(ordinary));
+                count, misses, *history::median(ordinary), *history::median(final),
+                *history::median(final) - *history::median(ordinary));
 }
 
 // One full repaint of a board window of the given client size with 50
@@ -124,7 +122,7 @@ void benchRepaint(int widthPx, int heightPx) {
             times.push_back(ms(took));
     }
     std::printf("full repaint, 50 numbers, %d x %d pixels (%zu drawn items): median %.3f ms\n",
-                image.width(), image.height(), t->board().items().size(), median(times));
+                image.width(), image.height(), t->board().items().size(), *history::median(times));
 }
 
 // Sums the pixels of every region the window is asked to paint.
@@ -166,7 +164,7 @@ void benchClickRepaint(int widthPx, int heightPx) {
     std::printf("repaint after one click, 50 numbers, %d x %d pixels (%.0f pixels painted of "
                 "%d): median %.3f ms\n",
                 widthPx, heightPx, double(painted.pixels) / times.size(), widthPx * heightPx,
-                median(times));
+                *history::median(times));
 }
 
 // Candidates drawn by one placement pass, over many seeded passes with a
@@ -187,7 +185,7 @@ void benchDraws(const char* window, double width, double height, int count) {
     }
     std::printf("candidates drawn per placement pass, %d numbers, %s: median %lld, worst %lld "
                 "(%d numbers placed past the bound in %zu passes)\n",
-                count, window, static_cast<long long>(median(draws)),
+                count, window, static_cast<long long>(*history::median(draws)),
                 static_cast<long long>(*std::max_element(draws.begin(), draws.end())), bounded,
                 draws.size());
 }
@@ -200,8 +198,13 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     if (QCoreApplication::arguments().contains(QStringLiteral("--show-detail")))
         return showDetailWindow();
+    // The history and the detail window read one generated file of 10 000
+    // games of 30 numbers with their clicks, in a temporary folder.
+    QTemporaryDir data;
+    const QString history = data.filePath(QStringLiteral("junban/history.sqlite"));
+    bench::writeGeneratedHistoryWithClicks(history, 10'000, 30);
     if (QCoreApplication::arguments().contains(QStringLiteral("--detail"))) {
-        benchDetailWindow(); // this figure alone
+        benchDetailWindow(history); // this figure alone
         return 0;
     }
 
@@ -219,7 +222,7 @@ int main(int argc, char** argv) {
         benchDraws("minimum window 11000 x 6000 twips", 11000, 6000, count);
         benchDraws("3840 x 2160-pixel window", 57600, 32400, count);
     }
-    benchHistoryWindow();
-    benchDetailWindow();
+    benchHistoryWindow(history);
+    benchDetailWindow(history);
     return 0;
 }

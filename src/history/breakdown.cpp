@@ -2,6 +2,8 @@
 
 #include "history/breakdown.h"
 
+#include "history/median.h"
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,16 +29,6 @@ void count(MissCounts& misses, engine::ClickOutcome outcome) {
 }
 
 } // namespace
-
-std::optional<double> median(QList<qint64> values) {
-    if (values.isEmpty())
-        return std::nullopt;
-    std::sort(values.begin(), values.end());
-    const qsizetype mid = values.size() / 2;
-    if (values.size() % 2 == 1)
-        return double(values[mid]);
-    return (double(values[mid - 1]) + double(values[mid])) / 2;
-}
 
 Breakdown breakDown(const QList<engine::ClickRecord>& clicks) {
     Breakdown b;
@@ -106,6 +98,20 @@ QString leftRightDefinition() {
     return u"左右の差 = 100 × (左半分の中央値 − 右半分の中央値) ÷ 右半分の中央値。"
            u"正なら左側の数字を探すのに時間がかかっています。"
            u"中央値は、その側に次の数字があった正解クリックの、直前のクリックからの時間です。"_s;
+}
+
+QString outcomeWord(engine::ClickOutcome outcome) {
+    switch (outcome) {
+    case engine::ClickOutcome::Hit:
+        return u"正解"_s;
+    case engine::ClickOutcome::Early:
+        return u"早すぎ"_s;
+    case engine::ClickOutcome::Again:
+        return u"もう見つけた"_s;
+    case engine::ClickOutcome::Empty:
+        break;
+    }
+    return u"空振り"_s;
 }
 
 } // namespace history

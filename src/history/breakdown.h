@@ -68,15 +68,14 @@ struct Breakdown {
 // in no part of the board.
 Breakdown breakDown(const QList<engine::ClickRecord>& clicks);
 
-// The median of `values` (the mean of the two middle ones for an even
-// number); nullopt for none.
-std::optional<double> median(QList<qint64> values);
-
 // A time in seconds with two decimals ("1.25 秒"), or "—" for none.
 QString secondsText(std::optional<double> ms);
 // The left/right difference signed with one decimal ("+12.5 %"), or "—".
 QString percentText(std::optional<double> percent);
 // How the left/right difference is defined, in the player's words.
 QString leftRightDefinition();
+// The word a click's outcome is shown with: 正解, 早すぎ (a number still to
+// come), もう見つけた (one already found), 空振り (no number).
+QString outcomeWord(engine::ClickOutcome outcome);
 
 } // namespace history

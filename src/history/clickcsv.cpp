@@ -82,10 +82,6 @@ void appendClick(QByteArray& out, const engine::ClickRecord& c, qint64 sincePrev
         ',' + QByteArray::number(c.boardWidth) + ',' + QByteArray::number(c.boardHeight) + "\r\n";
 }
 
-QString failure(const QString& what, const QString& path, const QString& why) {
-    return what.arg(QDir::toNativeSeparators(path), why);
-}
-
 } // namespace
 
 QStringList clickColumns() {
@@ -128,11 +124,10 @@ QString sidecarPath(const QString& csvPath) {
 
 ClickExport writeClickCsv(const QString& path, const ClickSource& source, qint64 total,
                           const ExportProgress& progress) {
-    static const QString csvFailed = QStringLiteral("CSV を保存できませんでした（%1）。%2。");
     ClickExport result;
     QSaveFile csv(path);
     if (!csv.open(QIODevice::WriteOnly)) {
-        result.error = failure(csvFailed, path, saveFailureReason(path, csv, false, false));
+        result.error = csvSaveFailure(path, saveFailureReason(path, csv, false, false));
         return result;
     }
     QByteArray buffer = "\xEF\xBB\xBF" + clickColumns().join(u',').toLatin1() + "\r\n";
@@ -168,10 +163,9 @@ ClickExport writeClickCsv(const QString& path, const ClickSource& source, qint64
         csv.cancelWriting();
         if (result.cancelled)
             return result;
-        result.error =
-            failure(csvFailed, path,
-                    read || writeFailed ? saveFailureReason(path, csv, true, !writeFailed)
-                                        : QStringLiteral("クリックの記録を読めませんでした"));
+        result.error = csvSaveFailure(
+            path, read || writeFailed ? saveFailureReason(path, csv, true, !writeFailed)
+                                      : QStringLiteral("クリックの記録を読めませんでした"));
         return result;
     }
 
@@ -181,9 +175,10 @@ ClickExport writeClickCsv(const QString& path, const ClickSource& source, qint64
     const bool opened = sidecar.open(QIODevice::WriteOnly);
     const bool whole = opened && sidecar.write(json) == json.size();
     if (!whole || !sidecar.commit())
-        result.error = failure(
-            QStringLiteral("CSV は保存しましたが、列の説明を保存できませんでした（%1）。%2。"),
-            jsonPath, saveFailureReason(jsonPath, sidecar, opened, whole));
+        result.error =
+            QStringLiteral("CSV は保存しましたが、列の説明を保存できませんでした（%1）。%2。")
+                .arg(QDir::toNativeSeparators(jsonPath),
+                     saveFailureReason(jsonPath, sidecar, opened, whole));
     return result;
 }
 

@@ -65,13 +65,17 @@ bool writeCsv(const QString& path, const QList<Game>& games, QString* error) {
         return true;
     if (!error)
         return false;
-    *error = QStringLiteral("CSV を保存できませんでした（%1）。%2。")
-                 .arg(QDir::toNativeSeparators(path), saveFailureReason(path, file, opened, whole));
+    *error = csvSaveFailure(path, saveFailureReason(path, file, opened, whole));
     return false;
 }
 
 QString csvField(const QString& text) {
     return field(text);
+}
+
+QString csvSaveFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("CSV を保存できませんでした（%1）。%2。")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString saveFailureReason(const QString& path, const QSaveFile& file, bool opened, bool whole) {

@@ -23,6 +23,9 @@ bool writeCsv(const QString& path, const QList<Game>& games, QString* error);
 
 // One field as toCsv writes it (RFC 4180 quoting), for the other exports.
 QString csvField(const QString& text);
+// What an export says when its CSV at `path` could not be saved, `reason`
+// being why (saveFailureReason's, or another in the player's language).
+QString csvSaveFailure(const QString& path, const QString& reason);
 // Why a write of `file` to `path` through QSaveFile failed, in the player's
 // language: `opened` is whether it opened, `whole` whether every byte went out.
 QString saveFailureReason(const QString& path, const QSaveFile& file, bool opened, bool whole);

@@ -23,9 +23,15 @@ struct Game {
     int hits = 0;
     int clicks = 0;
     QString line; // the results line as appended to the list, without its line break
-    // Every click after the start click, with the board as it stood; filled
-    // by the board for the store to write, never by the store's game queries.
+    // Every click after the start click in order of seq, with the board as
+    // it stood: filled by the board's mouse-down while the game is played and
+    // written by Store::record; Store::detail reads it back, Store::games
+    // leaves it empty.
     QList<engine::ClickRecord> clickLog;
 };
+
+// The date and time a game is kept with, in the history file and the
+// recovery file alike: local time with its UTC offset, 2026-12-07T18:03:12+09:00.
+QString isoWithOffset(const QDateTime& t);
 
 } // namespace history

@@ -2,6 +2,8 @@
 
 #include "history/trend.h"
 
+#include "history/median.h"
+
 #include "results/gametext.h"
 
 #include <algorithm>
@@ -29,17 +31,10 @@ QList<QPointF> runningMedian(const QList<QPointF>& points) {
     QList<QPointF> out;
     out.reserve(points.size());
     for (qsizetype i = 0; i < points.size(); ++i) {
-        // The last five values, kept sorted as they go in.
-        std::array<double, 5> window{};
-        int n = 0;
-        for (qsizetype j = std::max<qsizetype>(0, i - 4); j <= i; ++j) {
-            int at = n++;
-            for (; at > 0 && window[at - 1] > points[j].y(); --at)
-                window[at] = window[at - 1];
-            window[at] = points[j].y();
-        }
-        const double median = n % 2 ? window[n / 2] : (window[n / 2 - 1] + window[n / 2]) / 2;
-        out.append(QPointF(points[i].x(), median));
+        QList<double> lastFive;
+        for (qsizetype j = std::max<qsizetype>(0, i - 4); j <= i; ++j)
+            lastFive.append(points[j].y());
+        out.append(QPointF(points[i].x(), *median(lastFive)));
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "history/game.h"
+#include "results/rangeoptions.h"
 
 #include <QList>
 #include <QPointF>
@@ -20,7 +21,11 @@ constexpr int MaxRuns = 250;
 // What the history window's chart shows of one filter's games, in the order
 // they were played: game i (from 0) at x = i + 1.
 struct Trend {
-    static constexpr int Counts = 5; // 10, 20, 30, 40, 50 numbers
+    // One slot per count the board offers (10, 20, 30, 40, 50 numbers), in order.
+    static constexpr int Counts = results::LastCountOption - results::FirstCountOption + 1;
+    static constexpr int countOf(int slot) {
+        return results::spanOf(results::FirstCountOption + slot) + 1;
+    }
 
     // Per count, from 10 to 50 numbers: the time of each game in seconds and
     // its running median, both thinned.

@@ -53,16 +53,6 @@ std::optional<QList<QStringList>> records(const QString& text) {
 
 } // namespace
 
-QString isoWithOffset(const QDateTime& t) {
-    const int offset = t.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
-    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-           (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString unsavedPath(const QString& databasePath) {
     return QFileInfo(databasePath).absolutePath() + QStringLiteral("/history-unsaved.csv");
 }

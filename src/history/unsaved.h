@@ -28,7 +28,5 @@ bool appendUnsaved(const QString& databasePath, const QList<Game>& games);
 // when it cannot be read as one (it is then left for the player). The caller
 // holds the lock beside the database.
 std::optional<QList<Game>> readUnsaved(const QString& databasePath);
-// The date and time a game is kept with: 2026-12-07T18:03:12+09:00.
-QString isoWithOffset(const QDateTime& t);
 
 } // namespace history

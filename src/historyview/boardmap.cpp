@@ -27,6 +27,12 @@ QColor tint(const Region& region, double quickest, double slowest) {
     return QColor(255, int(255 - 70 * f), int(255 - 150 * f));
 }
 
+// The figures of a part of the board: its median and its misses, `between` them.
+QString regionText(const Region& region, QChar between) {
+    return u"中央値 "_s + secondsText(region.medianMs) + between + u"ミス "_s +
+           QString::number(region.misses);
+}
+
 } // namespace
 
 BoardMap::BoardMap(QWidget* parent) : QWidget(parent) {
@@ -44,11 +50,6 @@ QSize BoardMap::minimumSizeHint() const {
 void BoardMap::setBreakdown(const Breakdown& breakdown) {
     breakdown_ = breakdown;
     update();
-}
-
-QString BoardMap::regionText(const Region& region) {
-    return u"中央値 "_s + secondsText(region.medianMs) + u"\nミス "_s +
-           QString::number(region.misses);
 }
 
 void BoardMap::paintEvent(QPaintEvent*) {
@@ -74,7 +75,7 @@ void BoardMap::paintEvent(QPaintEvent*) {
         const Region& region = breakdown_.quadrants[q];
         p.fillRect(part, tint(region, quickest, slowest));
         p.setPen(ink);
-        p.drawText(part, Qt::AlignCenter, regionText(region));
+        p.drawText(part, Qt::AlignCenter, regionText(region, u'\n'));
     }
     p.setPen(QPen(ink, 1, Qt::DashLine));
     p.drawLine(QPointF(board.center().x(), board.top()),
@@ -92,10 +93,8 @@ void BoardMap::paintEvent(QPaintEvent*) {
         p.setFont(bold);
         p.drawText(half, Qt::AlignHCenter | Qt::AlignTop, s == Left ? u"左半分"_s : u"右半分"_s);
         p.setFont(font());
-        const Region& region = breakdown_.sides[s];
         p.drawText(half, Qt::AlignHCenter | Qt::AlignBottom,
-                   u"中央値 "_s + secondsText(region.medianMs) + u"　ミス "_s +
-                       QString::number(region.misses));
+                   regionText(breakdown_.sides[s], u'　'));
     }
 }
 

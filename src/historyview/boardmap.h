@@ -17,8 +17,6 @@ public:
     explicit BoardMap(QWidget* parent = nullptr);
 
     void setBreakdown(const Breakdown& breakdown);
-    // The text of a part of the board: its median and its misses, on two lines.
-    static QString regionText(const Region& region);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

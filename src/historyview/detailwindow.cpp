@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,9 +35,9 @@ QString missesText(const Breakdown& b) {
     const auto row = [&](const QString& what, int n) {
         text += what + u"：<b>"_s + QString::number(n) + u"</b><br>"_s;
     };
-    row(u"早すぎ（先の数字）"_s, b.misses.early);
-    row(u"もう見つけた数字"_s, b.misses.again);
-    row(u"空振り（数字のない所）"_s, b.misses.empty);
+    row(outcomeWord(engine::ClickOutcome::Early) + u"（先の数字）"_s, b.misses.early);
+    row(outcomeWord(engine::ClickOutcome::Again) + u"数字"_s, b.misses.again);
+    row(outcomeWord(engine::ClickOutcome::Empty) + u"（数字のない所）"_s, b.misses.empty);
     row(u"合計"_s, b.misses.total());
     text += u"<br><b>遅かった数字</b><br>"_s;
     for (const int number : b.slowest)
@@ -50,8 +51,6 @@ QString missesText(const Breakdown& b) {
 } // namespace
 
 DetailWindow::DetailWindow() {
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] { setStep(step_ + 1); });
     buildControls();
 }
 
@@ -96,15 +95,26 @@ void DetailWindow::buildControls() {
     key(Qt::Key_End, [this] { setStep(int(detail_.game.clickLog.size()) - 1); });
     key(Qt::Key_Space, [this] { playing_ ? stop() : play(); });
 
-    // Tests and accessibility tools find the controls by these names.
-    title->setObjectName(u"title"_s);
-    notice->setObjectName(u"notice"_s);
-    replay->setObjectName(u"replay"_s);
-    slider->setObjectName(u"slider"_s);
-    chart->setObjectName(u"chart"_s);
-    map->setObjectName(u"map"_s);
-    cmdPlay.button()->setObjectName(u"cmdPlay"_s);
-    cmdTojir.button()->setObjectName(u"cmdTojir"_s);
+    const std::pair<QObject*, const char*> names[] = {{title, "title"},
+                                                      {notice, "notice"},
+                                                      {replayPart, "replayPart"},
+                                                      {replay, "replay"},
+                                                      {slider, "slider"},
+                                                      {stepLabel, "stepLabel"},
+                                                      {cmdPrev.button(), "cmdPrev"},
+                                                      {cmdPlay.button(), "cmdPlay"},
+                                                      {cmdNext.button(), "cmdNext"},
+                                                      {playTimer, "playTimer"},
+                                                      {chartsPart, "chartsPart"},
+                                                      {chart, "chart"},
+                                                      {misses, "misses"},
+                                                      {map, "map"},
+                                                      {leftRight, "leftRight"},
+                                                      {cmdTojir.button(), "cmdTojir"}};
+    for (const auto& [object, name] : names)
+        object->setObjectName(QLatin1String(name));
+    for (std::size_t i = 0; i < speedButtons.size(); ++i)
+        speedButtons[i]->setObjectName(u"speed"_s + QString::number(ReplayStepper::Speeds[i]));
 }
 
 QWidget* DetailWindow::buildReplay() {
@@ -128,15 +138,18 @@ QWidget* DetailWindow::buildReplay() {
     cmdPlay.onClick = [this] {
         playing_ ? stop() : play();
     };
-    speedGroup_ = new QButtonGroup(box);
+    speedGroup = new QButtonGroup(box);
+    playTimer = new QTimer(this);
+    playTimer->setSingleShot(true);
+    connect(playTimer, &QTimer::timeout, this, [this] { setStep(step_ + 1); });
     auto* controls = new QHBoxLayout;
     for (ui::CommandButton* b : {&cmdPrev, &cmdPlay, &cmdNext})
         controls->addWidget(b->button());
     controls->addWidget(slider, 1);
-    for (std::size_t i = 0; i < Speeds.size(); ++i) {
-        speedButtons[i] = new QRadioButton(u"×&"_s + QString::number(Speeds[i]));
+    for (std::size_t i = 0; i < speedButtons.size(); ++i) {
+        speedButtons[i] = new QRadioButton(u"×&"_s + QString::number(ReplayStepper::Speeds[i]));
         speedButtons[i]->setToolTip(u"再生の速さ"_s);
-        speedGroup_->addButton(speedButtons[i], int(i));
+        speedGroup->addButton(speedButtons[i], int(i));
         controls->addWidget(speedButtons[i]);
     }
     speedButtons[0]->setChecked(true);
@@ -183,12 +196,14 @@ bool DetailWindow::hasReplay() const {
 void DetailWindow::open(GameDetail detail) {
     stop();
     detail_ = std::move(detail);
-    breakdown_ = breakDown(detail_.game.clickLog);
+    stepper_ = ReplayStepper(detail_.game.clickLog);
     const Game& g = detail_.game;
     QStringList figures;
     for (int c = 0; c < GamesModel::Columns; ++c)
-        figures << GamesModel::text(g, c);
+        figures << (c == GamesModel::Name ? shownName(g.name, title->fontMetrics())
+                                          : GamesModel::text(g, c));
     title->setText(figures.join(u"　"_s));
+    title->setToolTip(g.name);
 
     const bool clicks = detail_.kept != GameDetail::Clicks::None && !g.clickLog.isEmpty();
     if (!clicks)
@@ -200,7 +215,7 @@ void DetailWindow::open(GameDetail detail) {
     replayPart->setVisible(hasReplay());
     chartsPart->setVisible(clicks);
     if (clicks)
-        showBreakdown();
+        showBreakdown(breakDown(g.clickLog));
     // Small for a line alone, large again for a game with clicks.
     if (!clicks)
         resize(760, sizeHint().height());
@@ -218,11 +233,11 @@ void DetailWindow::open(GameDetail detail) {
     ui::showInFront(*this);
 }
 
-void DetailWindow::showBreakdown() {
-    chart->setBreakdown(breakdown_);
-    misses->setText(missesText(breakdown_));
-    map->setBreakdown(breakdown_);
-    leftRight->setText(u"左右の差："_s + percentText(breakdown_.leftRightPercent) +
+void DetailWindow::showBreakdown(const Breakdown& breakdown) {
+    chart->setBreakdown(breakdown);
+    misses->setText(missesText(breakdown));
+    map->setBreakdown(breakdown);
+    leftRight->setText(u"左右の差："_s + percentText(breakdown.leftRightPercent) +
                        u"（正なら左側が遅い）<br><small>"_s + leftRightDefinition() +
                        u"</small>"_s);
 }
@@ -231,7 +246,7 @@ void DetailWindow::setStep(int step) {
     if (!hasReplay())
         return;
     const QList<engine::ClickRecord>& clicks = detail_.game.clickLog;
-    step_ = std::clamp(step, 0, int(clicks.size()) - 1);
+    step_ = stepper_.clamp(step);
     const engine::ClickRecord& c = clicks[step_];
     replay->setClick(&c, detail_.game.firstNumber, detail_.game.radius);
     {
@@ -248,39 +263,32 @@ void DetailWindow::setStep(int step) {
         scheduleNext();
 }
 
-int DetailWindow::speed() const {
-    return Speeds[std::max(0, speedGroup_->checkedId())];
-}
-
 void DetailWindow::play() {
     if (!hasReplay() || playing_)
         return;
     playing_ = true;
     cmdPlay.setCaption(u"停止"_s);
-    if (step_ >= detail_.game.clickLog.size() - 1)
-        setStep(0); // schedules the next click
+    if (stepper_.playFrom(step_) != step_)
+        setStep(stepper_.playFrom(step_)); // schedules the next click
     else
         scheduleNext();
 }
 
 void DetailWindow::stop() {
-    timer_.stop();
+    playTimer->stop();
     if (!playing_)
         return;
     playing_ = false;
     cmdPlay.setCaption(u"再生"_s);
 }
 
-// The wait before the click after the one shown, as long as the player took
-// between them at the speed chosen; past the last click the replay stops.
+// The wait before the click after the one shown; past the last click the replay stops.
 void DetailWindow::scheduleNext() {
-    const QList<engine::ClickRecord>& clicks = detail_.game.clickLog;
-    if (step_ + 1 >= clicks.size()) {
+    const int speed = ReplayStepper::Speeds[std::max(0, speedGroup->checkedId())];
+    if (const std::optional<int> wait = stepper_.waitAfter(step_, speed))
+        playTimer->start(*wait);
+    else
         stop();
-        return;
-    }
-    const qint64 gap = std::max<qint64>(0, clicks[step_ + 1].tMs - clicks[step_].tMs);
-    timer_.start(int(std::min<qint64>(gap / speed(), 24 * 3600 * 1000)));
 }
 
 void DetailWindow::hideEvent(QHideEvent* event) {

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "history/breakdown.h"
+#include "history/replaystep.h"
 #include "history/store.h"
 #include "ui/controls.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +15,7 @@ class QButtonGroup;
 class QLabel;
 class QRadioButton;
 class QSlider;
+class QTimer;
 
 namespace history {
 
@@ -31,7 +32,7 @@ class ReplayView;
 // Keys: ← → step the replay, Home and End go to its first and last click,
 // Space plays or stops, Esc closes. Playing waits between two clicks as long
 // as the player did, divided by the speed chosen (×1, ×2, ×4), and stops at
-// the last click.
+// the last click (ReplayStepper).
 class DetailWindow final : public QWidget {
 public:
     DetailWindow();
@@ -41,23 +42,12 @@ public:
     // first click), and brings the window to the front.
     void open(GameDetail detail);
 
-    const GameDetail& detail() const { return detail_; }
-    const Breakdown& breakdown() const { return breakdown_; }
-    bool hasReplay() const;
+protected:
+    void hideEvent(QHideEvent* event) override;
 
-    // The click the replay shows, 0 .. clicks − 1 (-1 without replay).
-    int step() const { return step_; }
-    // Shows click `step` (clamped to the clicks); a replay playing goes on
-    // from there.
-    void setStep(int step);
-    bool playing() const { return playing_; }
-    void play();
-    void stop();
-    static constexpr std::array<int, 3> Speeds = {1, 2, 4};
-    int speed() const;
-    // Runs while playing: its interval is the wait before the next click.
-    const QTimer& playTimer() const { return timer_; }
-
+private:
+    // Each control's object name is its member's name: tests and
+    // accessibility tools find the controls by it.
     QLabel* title = nullptr;  // the game's figures, as the history table shows them
     QLabel* notice = nullptr; // why part of the detail cannot be shown
     QWidget* replayPart = nullptr;
@@ -67,7 +57,9 @@ public:
     ui::CommandButton cmdPrev;
     ui::CommandButton cmdPlay; // 再生, 停止 while playing
     ui::CommandButton cmdNext;
-    std::array<QRadioButton*, 3> speedButtons{};
+    std::array<QRadioButton*, ReplayStepper::Speeds.size()> speedButtons{}; // speed1, speed2 ...
+    QButtonGroup* speedGroup = nullptr;
+    QTimer* playTimer = nullptr; // runs while playing: the wait before the next click
     QWidget* chartsPart = nullptr;
     NumberChart* chart = nullptr;
     QLabel* misses = nullptr; // the misses by class and the slowest numbers
@@ -75,22 +67,21 @@ public:
     QLabel* leftRight = nullptr; // the left/right difference with its definition
     ui::CommandButton cmdTojir;
 
-protected:
-    void hideEvent(QHideEvent* event) override;
-
-private:
     void buildControls();
     QWidget* buildReplay();
     QWidget* buildCharts();
-    void showBreakdown();
+    void showBreakdown(const Breakdown& breakdown);
+    bool hasReplay() const;
+    // Shows click `step` (held to the clicks); a replay playing goes on from there.
+    void setStep(int step);
+    void play();
+    void stop();
     void scheduleNext();
 
     GameDetail detail_;
-    Breakdown breakdown_;
-    int step_ = -1;
+    ReplayStepper stepper_;
+    int step_ = -1; // the click the replay shows; -1 without replay
     bool playing_ = false;
-    QTimer timer_; // the wait before the next click while playing
-    QButtonGroup* speedGroup_ = nullptr;
 };
 
 } // namespace history

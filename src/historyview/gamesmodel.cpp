@@ -27,6 +27,8 @@ QVariant GamesModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole)
         return text(gameAt(index.row()), index.column());
+    if (role == Qt::ToolTipRole && index.column() == Name) // the whole of a name cut short
+        return gameAt(index.row()).name;
     if (role == Qt::TextAlignmentRole && index.column() != Name)
         return QVariant::fromValue(Qt::AlignCenter);
     return {};

@@ -3,7 +3,9 @@
 #include "historyview/historywindow.h"
 
 #include "history/csv.h"
+#include "history/noticeorder.h"
 #include "history/recorder.h"
+#include "history/trend.h"
 #include "historyview/detailwindow.h"
 #include "historyview/gamesmodel.h"
 #include "historyview/progresschart.h"
@@ -59,8 +61,8 @@ void HistoryWindow::buildControls() {
     countBox = new QComboBox;
     countBox->setToolTip(u"表示する数字の個数"_s);
     countBox->addItem(All);
-    for (int count = 10; count <= 50; count += 10)
-        countBox->addItem(QString::number(count), count);
+    for (int slot = 0; slot < Trend::Counts; ++slot)
+        countBox->addItem(QString::number(Trend::countOf(slot)), Trend::countOf(slot));
     auto* nameLabel = new QLabel(u"名前(&N)"_s);
     nameLabel->setBuddy(playerBox);
     auto* countLabel = new QLabel(u"個数(&C)"_s);
@@ -204,8 +206,11 @@ void HistoryWindow::fillNames(const QVariant& wanted) {
     filling_ = true;
     playerBox->clear();
     playerBox->addItem(All);
-    for (const QString& name : store_->names())
-        playerBox->addItem(name.isEmpty() ? u"（名前なし）"_s : name, name);
+    for (const QString& name : store_->names()) {
+        playerBox->addItem(
+            name.isEmpty() ? u"（名前なし）"_s : shownName(name, playerBox->fontMetrics()), name);
+        playerBox->setItemData(playerBox->count() - 1, name, Qt::ToolTipRole);
+    }
     playerBox->setCurrentIndex(std::max(0, playerBox->findData(wanted)));
     filling_ = false;
 }
@@ -218,17 +223,9 @@ void HistoryWindow::showGames() {
 }
 
 void HistoryWindow::showNotice() {
-    QString text;
-    if (store_->state() != Store::State::Ready) {
-        text = store_->notice();
-    } else if (recorder_.heldBack() > 0) {
-        text = recorder_.notice(); // said as long as games wait to be written
-    } else if (!setAsideSaid_) {
-        text = recorder_.notice();
-        if (text.isEmpty())
-            text = store_->notice();
-        setAsideSaid_ = !text.isEmpty();
-    }
+    const QString text =
+        noticeToShow({store_->state(), store_->notice(), recorder_.heldBack(), recorder_.notice()},
+                     setAsideSaid_);
     notice->setText(text);
     notice->setVisible(!text.isEmpty());
 }
@@ -265,7 +262,7 @@ void HistoryWindow::exportCsv() {
     QString error;
     if (!writeCsv(path, shown, &error)) {
         status->clear();
-        QMessageBox::warning(this, u"記録"_s, u"CSVファイルを保存できませんでした。\n"_s + error);
+        QMessageBox::warning(this, u"記録"_s, error);
         return;
     }
     status->setText(QString::number(shown.size()) + u" 件を "_s + QDir::toNativeSeparators(path) +

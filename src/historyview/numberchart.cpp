@@ -35,6 +35,8 @@ NumberChart::NumberChart(QWidget* parent) : QChartView(new QChart, parent) {
     slowest = new QBarSet(u"遅かった3つ"_s);
     slowest->setColor(QColor(230, 0, 0));
     slowest->setBorderColor(QColor(160, 0, 0));
+    times->setObjectName(u"times"_s);
+    slowest->setObjectName(u"slowest"_s);
     auto* series = new QStackedBarSeries;
     series->append(times);
     series->append(slowest);

@@ -21,13 +21,12 @@ public:
 
     void setBreakdown(const Breakdown& breakdown);
 
+private:
     // One value per number found, in seconds: the bar of every number in
     // `times`, except those of the slowest, which are in `slowest` (the other
-    // set holds 0 there).
+    // set holds 0 there). Each set's object name is its member's name.
     QBarSet* times = nullptr;
     QBarSet* slowest = nullptr;
-
-private:
     QBarCategoryAxis* axisNumbers_ = nullptr;
     QValueAxis* axisTime_ = nullptr;
 };

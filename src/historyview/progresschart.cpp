@@ -19,9 +19,9 @@ namespace history {
 namespace {
 
 // One colour per count, dark enough to read on the pale background.
-const QColor CountColours[ProgressChart::Counts] = {QColor(0, 0, 192), QColor(0, 128, 0),
-                                                    QColor(192, 0, 192), QColor(200, 100, 0),
-                                                    QColor(0, 128, 160)};
+const QColor CountColours[Trend::Counts] = {QColor(0, 0, 192), QColor(0, 128, 0),
+                                            QColor(192, 0, 192), QColor(200, 100, 0),
+                                            QColor(0, 128, 160)};
 
 // Markers on every game only while they stay apart.
 constexpr int MaxMarkedGames = 100;
@@ -67,21 +67,26 @@ ProgressChart::ProgressChart(QWidget* parent) : QChartView(new QChart, parent) {
     };
     rate = new QLineSeries;
     rate->setName(u"正解率"_s);
+    rate->setObjectName(u"rate"_s);
     rate->setPen(QPen(QColor(160, 160, 160), 1));
     attach(rate, axisRate_);
-    for (int i = 0; i < Counts; ++i) {
+    for (int i = 0; i < Trend::Counts; ++i) {
         times[i] = new QLineSeries;
-        times[i]->setName(QString::number((i + 1) * 10) + u"個"_s);
+        const QString count = QString::number(Trend::countOf(i));
+        times[i]->setName(count + u"個"_s);
+        times[i]->setObjectName(u"times"_s + count);
         times[i]->setPen(QPen(CountColours[i], 1.5));
         times[i]->setMarkerSize(6);
         attach(times[i], axisTime_);
         medians[i] = new QLineSeries;
         medians[i]->setName(u"中央値 (直近5回)"_s);
+        medians[i]->setObjectName(u"medians"_s + count);
         medians[i]->setPen(QPen(CountColours[i].lighter(130), 2.5, Qt::DashLine));
         attach(medians[i], axisTime_);
     }
     best = new QScatterSeries;
     best->setName(u"最高記録"_s);
+    best->setObjectName(u"best"_s);
     best->setMarkerShape(QScatterSeries::MarkerShapeStar);
     best->setMarkerSize(18);
     best->setColor(QColor(230, 0, 0));
@@ -92,7 +97,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QChartView(new QChart, parent) {
 void ProgressChart::setGames(const QList<Game>& games) {
     const Trend trend = trendOf(games);
     bool medianNamed = false;
-    for (int i = 0; i < Counts; ++i) {
+    for (int i = 0; i < Trend::Counts; ++i) {
         const bool shown = !trend.times[i].isEmpty();
         times[i]->setPointsVisible(games.size() <= MaxMarkedGames);
         times[i]->replace(trend.times[i]);

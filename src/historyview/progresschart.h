@@ -29,14 +29,13 @@ public:
     // `games` in the order they were played.
     void setGames(const QList<Game>& games);
 
-    static constexpr int Counts = Trend::Counts;
-    // What is drawn, series by series.
-    std::array<QLineSeries*, Counts> times{};
-    std::array<QLineSeries*, Counts> medians{};
+private:
+    // What is drawn, series by series; each series' object name is its
+    // member's name, with the count for those of one count (times10 ...).
+    std::array<QLineSeries*, Trend::Counts> times{};
+    std::array<QLineSeries*, Trend::Counts> medians{};
     QScatterSeries* best = nullptr;
     QLineSeries* rate = nullptr;
-
-private:
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisTime_ = nullptr;
     QValueAxis* axisRate_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "design.h"
 #include "engine/placement.h"
+#include "history/breakdown.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
@@ -22,20 +23,6 @@ constexpr int Margin = 8;            // pixels around the board
 constexpr double TwipsPerPoint = 20; // a font's size in points to board twips
 
 } // namespace
-
-QString outcomeWord(engine::ClickOutcome outcome) {
-    switch (outcome) {
-    case engine::ClickOutcome::Hit:
-        return u"正解"_s;
-    case engine::ClickOutcome::Early:
-        return u"早すぎ"_s;
-    case engine::ClickOutcome::Again:
-        return u"もう見つけた"_s;
-    case engine::ClickOutcome::Empty:
-        break;
-    }
-    return u"空振り"_s;
-}
 
 QColor outcomeColour(engine::ClickOutcome outcome) {
     switch (outcome) {

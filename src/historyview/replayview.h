@@ -10,10 +10,8 @@
 
 namespace history {
 
-// The word and the colour a click's outcome is shown with in the detail
-// window: 正解, 早すぎ (a number still to come), もう見つけた (one already
-// found), 空振り (no number).
-QString outcomeWord(engine::ClickOutcome outcome);
+// The colour a click's outcome is shown with in the detail window, beside
+// its word (outcomeWord).
 QColor outcomeColour(engine::ClickOutcome outcome);
 
 // One click of a kept game drawn on the board as it stood: every number in

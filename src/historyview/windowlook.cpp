@@ -5,6 +5,7 @@
 #include "design.h"
 #include "ui/fonts.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
 namespace history {
@@ -25,6 +26,10 @@ void makeButton(ui::CommandButton& button, QWidget* parent, const QString& capti
     button.setFont(design::pGothic(10.8));
     button.setBackColor(design::ButtonFace);
     button.setToolTipText(tip);
+}
+
+QString shownName(const QString& name, const QFontMetrics& metrics) {
+    return metrics.elidedText(name, Qt::ElideRight, 16 * metrics.horizontalAdvance(QChar(u'名')));
 }
 
 } // namespace history

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QFontMetrics;
 class QWidget;
 
 namespace history {
@@ -18,5 +19,10 @@ void setWindowLook(QWidget& window, const QString& title);
 // sized by the layout it goes into.
 void makeButton(ui::CommandButton& button, QWidget* parent, const QString& caption,
                 const QString& tip);
+
+// A player's name as the history's windows show it in `metrics`: whole up to
+// the width of sixteen full-width characters, cut short with … beyond (the
+// whole name then goes in a tooltip), so that no name widens a window.
+QString shownName(const QString& name, const QFontMetrics& metrics);
 
 } // namespace history

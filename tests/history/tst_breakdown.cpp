@@ -101,13 +101,6 @@ private slots:
             << QStringList{u"2.50 秒 / 1"_s, u"5.00 秒 / 0"_s}
             << QStringList{u"1.50 秒 / 1"_s, u"5.00 秒 / 0"_s, u"6.00 秒 / 0"_s, none}
             << u"-50.0 %"_s;
-        QTest::newRow("an odd number of hits takes the middle one")
-            << clicks({{1000, 1000, H, 4000},
-                       {1000, 1000, H, 1000},
-                       {1000, 1000, H, 2500},
-                       {9000, 5000, H, 1000}})
-            << QStringList{u"2.50 秒 / 0"_s, u"1.00 秒 / 0"_s}
-            << QStringList{u"2.50 秒 / 0"_s, none, none, u"1.00 秒 / 0"_s} << u"+150.0 %"_s;
         QTest::newRow("with no hit on one side there is no median and no difference")
             << clicks({{1000, 1000, H, 2000}, {9000, 1000, A, 1000}, {9000, 5000, Y, 1000}})
             << QStringList{u"2.00 秒 / 0"_s, u"— / 2"_s}

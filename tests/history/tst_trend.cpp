@@ -46,20 +46,6 @@ class TrendTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theMedianIsOfTheLastFiveGames_data() {
-        QTest::addColumn<QList<double>>("times");
-        QTest::addColumn<QList<double>>("medians");
-        QTest::newRow("theSixthGameLeavesTheFirstOut")
-            << QList<double>{100, 1, 2, 3, 4, 5} << QList<double>{100, 50.5, 2, 2.5, 3, 3};
-        QTest::newRow("unsortedTimesAreSortedFirst")
-            << QList<double>{30, 5, 10, 70, 20} << QList<double>{30, 17.5, 10, 20, 20};
-    }
-    void theMedianIsOfTheLastFiveGames() {
-        QFETCH(QList<double>, times);
-        QFETCH(QList<double>, medians);
-        QCOMPARE(history::runningMedian(series(times)), series(medians));
-    }
-
     // Thinned, a series keeps points of its own in their order, two of each
     // run, among them the fastest and the slowest game wherever they lie.
     void aLongSeriesKeepsItsFastestAndSlowest_data() {
@@ -97,6 +83,11 @@ private slots:
             << QStringList{u"1:30 3:5 5:1.5"_s, u"2:70"_s, {}, u"6:12"_s, u"4:50"_s}
             << QStringList{u"1:30 3:17.5 5:5"_s, u"2:70"_s, {}, u"6:12"_s, u"4:50"_s}
             << u"5:1.5 2:70 6:12 4:50"_s << u"1:100 2:87 3:100 4:98 5:100 6:100"_s;
+        QTest::newRow("theMedianIsOfTheLastFiveGamesSorted")
+            << u"10:100 10:5 10:1 10:70 10:20 10:3"_s
+            << QStringList{u"1:100 2:5 3:1 4:70 5:20 6:3"_s, {}, {}, {}, {}}
+            << QStringList{u"1:100 2:52.5 3:5 4:37.5 5:20 6:5"_s, {}, {}, {}, {}} << u"3:1"_s
+            << u"1:100 2:100 3:100 4:100 5:100 6:100"_s;
         QTest::newRow("ofEqualTimesTheFirstIsTheBest")
             << u"30:9 30:8 30:8"_s << QStringList{{}, {}, u"1:9 2:8 3:8"_s, {}, {}}
             << QStringList{{}, {}, u"1:9 2:8.5 3:8"_s, {}, {}} << u"2:8"_s

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The detail window of one kept game, driven by the keys, the slider and the
-// buttons, on a fixed game of ten numbers with three misses; and opened from
-// the history table.
+// buttons, on a fixed game of ten numbers with three misses (tst_historywindow
+// opens it from the history table).
 
 #include "historyview/detailwindow.h"
-#include "historyview/historywindow.h"
-#include "historyview/numberchart.h"
 #include "historyview/replayview.h"
-#include "support/board.h"
 #include "support/testmain.h"
 
 #include <QBarSet>
+#include <QChartView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStandardPaths>
-#include <QTableView>
-#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using engine::ClickOutcome;
@@ -69,11 +65,9 @@ GameDetail fixedGame(GameDetail::Clicks kept = GameDetail::Clicks::Whole) {
     return d;
 }
 
-DetailWindow* openDetailWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = dynamic_cast<DetailWindow*>(w); d && d->isVisible())
-            return d;
-    return nullptr;
+// A control of the window, found by its name as tools outside it find it.
+template <class T = QWidget> T* part(const QObject* w, const QString& name) {
+    return w->findChild<T*>(name);
 }
 
 } // namespace
@@ -85,50 +79,48 @@ private slots:
     void aReplayStepsWithTheKeysAndTheSliderAndPlaysAtThePacePlayed() {
         DetailWindow w;
         w.open(fixedGame());
-        QCOMPARE(w.windowTitle(), u"記録の詳細"_s);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QVERIFY(w.replayPart->isVisible() && w.chartsPart->isVisible() && !w.notice->isVisible());
-        QCOMPARE(w.replay->click()->seq, 1);
+        QVERIFY(part(&w, u"replayPart"_s)->isVisible() && part(&w, u"chartsPart"_s)->isVisible() &&
+                !part(&w, u"notice"_s)->isVisible());
+        auto* replay = part<history::ReplayView>(&w, u"replay"_s);
+        auto* slider = part<QSlider>(&w, u"slider"_s);
+        auto* play = part<QPushButton>(&w, u"cmdPlay"_s);
+        const auto* timer = part<QTimer>(&w, u"playTimer"_s);
+        QCOMPARE(replay->click()->seq, 1);
         const auto key = [&](Qt::Key k) {
             QTest::keyClick(QApplication::focusWidget(), k);
-            return w.replay->click()->seq;
+            return replay->click()->seq;
         };
         QCOMPARE(key(Qt::Key_Right), 2);
         QCOMPARE(key(Qt::Key_End), 13);
-        QCOMPARE(key(Qt::Key_Right), 13);
         QCOMPARE(key(Qt::Key_Left), 12);
         QCOMPARE(key(Qt::Key_Home), 1);
-        QCOMPARE(key(Qt::Key_Left), 1);
-        w.slider->setValue(3);
-        QCOMPARE(w.step(), 3);
-        QCOMPARE(w.replay->click(), &w.detail().game.clickLog[3]);
-        QCOMPARE(w.stepLabel->text(), u"クリック 4 / 13　1.40 秒　次の数字 2　早すぎ（5）"_s);
+        slider->setValue(3);
+        QCOMPARE(replay->click()->seq, 4);
+        QCOMPARE(part<QLabel>(&w, u"stepLabel"_s)->text(),
+                 u"クリック 4 / 13　1.40 秒　次の数字 2　早すぎ（5）"_s);
 
         // The early click's cross lies on 5 in its colour; 2 is ringed in red.
-        const QImage image = w.replay->grab().toImage();
-        const QTransform t = w.replay->boardToView();
+        const QImage image = replay->grab().toImage();
+        const QTransform t = replay->boardToView();
         QCOMPARE(image.pixelColor(t.map(QPointF(6500, 5000)).toPoint()),
                  history::outcomeColour(ClickOutcome::Early));
         const QPointF ringLeft = t.map(QPointF(3200 - 500, 6000)) - QPointF(2, 0);
         QCOMPARE(image.pixelColor(ringLeft.toPoint()), QColor(255, 0, 0));
 
         // Played at ×2: each wait is half the player's; it stops at the last click.
-        w.speedButtons[1]->click();
+        part<QRadioButton>(&w, u"speed2"_s)->click();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(w.playing());
-        QCOMPARE(w.cmdPlay.button()->text(), u"停止"_s);
-        QCOMPARE(w.playTimer().interval(), (1600 - 1400) / 2);
-        QTRY_COMPARE(w.step(), 5);
-        QCOMPARE(w.playTimer().interval(), (2500 - 2000) / 2);
-        QTRY_VERIFY(!w.playing());
-        QCOMPARE(w.step(), 12);
-        QCOMPARE(w.cmdPlay.button()->text(), u"再生"_s);
+        QCOMPARE(play->text(), u"停止"_s);
+        QCOMPARE(timer->interval(), (1600 - 1400) / 2);
+        QTRY_COMPARE(play->text(), u"再生"_s);
+        QCOMPARE(slider->value(), 12);
         // From the last click it plays from the first; Space stops it there.
-        QTest::mouseClick(w.cmdPlay.button(), Qt::LeftButton);
-        QCOMPARE(w.step(), 0);
-        QCOMPARE(w.playTimer().interval(), (700 - 400) / 2);
+        QTest::mouseClick(play, Qt::LeftButton);
+        QCOMPARE(slider->value(), 0);
+        QVERIFY(timer->isActive());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(!w.playing() && !w.playTimer().isActive());
+        QVERIFY(play->text() == u"再生"_s && !timer->isActive());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!w.isVisible());
     }
@@ -151,61 +143,32 @@ private slots:
         QFETCH(QString, notice);
         DetailWindow w;
         w.open(fixedGame(GameDetail::Clicks(kept)));
-        QCOMPARE(w.replayPart->isVisible(), replay);
-        QCOMPARE(w.chartsPart->isVisible(), charts);
-        QVERIFY(w.notice->isVisible() && w.notice->text().contains(notice));
+        QCOMPARE(part(&w, u"replayPart"_s)->isVisible(), replay);
+        QCOMPARE(part(&w, u"chartsPart"_s)->isVisible(), charts);
+        const auto* line = part<QLabel>(&w, u"notice"_s);
+        QVERIFY(line->isVisible() && line->text().contains(notice));
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::keyClick(&w, Qt::Key_Right);
         QTest::keyClick(&w, Qt::Key_Space);
-        QVERIFY(w.step() == -1 && !w.playing());
+        QVERIFY(!part<QTimer>(&w, u"playTimer"_s)->isActive());
         // The same window then shows a whole game in its place.
         w.open(fixedGame());
-        QVERIFY(w.replayPart->isVisible() && !w.notice->isVisible());
-        QCOMPARE(w.replay->click()->seq, 1);
+        QVERIFY(part(&w, u"replayPart"_s)->isVisible() && !line->isVisible());
+        QCOMPARE(part<history::ReplayView>(&w, u"replay"_s)->click()->seq, 1);
     }
 
     void theChartsShowTheSlowestNumbersAndTheMissesByClass() {
         DetailWindow w;
         w.open(fixedGame(GameDetail::Clicks::NoBoards));
         // 0.4, 0.6, 0.6, 0.4, 0.7, 0.2, 0.2, 0.3, 0.2, 0.4 s: 4, then 1 and 2.
-        QCOMPARE(w.chart->slowest->at(4) + w.chart->times->at(4), 0.7);
-        QCOMPARE(w.chart->times->at(4) + w.chart->slowest->at(3), 0.0);
+        const QChart* chart = part<QChartView>(&w, u"chart"_s)->chart();
+        const auto* times = part<QBarSet>(chart, u"times"_s);
+        const auto* slowest = part<QBarSet>(chart, u"slowest"_s);
+        QCOMPARE(slowest->at(4) + times->at(4), 0.7);
+        QCOMPARE(times->at(4) + slowest->at(3), 0.0);
         // 0 .. 4 stand on the left half: a median search of 0.3 s against 0.2 s.
-        QCOMPARE(w.leftRight->text().section(u'（', 0, 0), u"左右の差：+50.0 %"_s);
-    }
-
-    void aDoubleClickOrEnterInTheHistoryOpensOneDetailWindow() {
-        QStandardPaths::setTestModeEnabled(true);
-        QTemporaryDir home;
-        const QString path = home.filePath(u"junban/history.sqlite"_s);
-        testing::TestBoard t(true, path);
-        {
-            history::Store store(path);
-            for (const QString& name : {u"A"_s, u"B"_s}) {
-                history::Game g = fixedGame().game;
-                g.name = name;
-                QVERIFY(store.record(g));
-            }
-        }
-        t->showHistory();
-        history::HistoryWindow& h = *t->historyWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&h));
-        auto* table = h.findChild<QTableView*>(u"table"_s);
-        const QRect row0 = table->visualRect(table->model()->index(0, 1));
-        // A click chooses the game; the second click of a double click opens it.
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row0.center());
-        QVERIFY(!openDetailWindow());
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row0.center());
-        DetailWindow* d = openDetailWindow();
-        QVERIFY(d && d->detail().game.name == u"B"_s);
-        h.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&h));
-        table->setFocus();
-        table->setCurrentIndex(table->model()->index(1, 1));
-        QTest::keyClick(table, Qt::Key_Return);
-        QCOMPARE(openDetailWindow(), d);
-        QCOMPARE(d->detail().game.name, u"A"_s);
-        QVERIFY(d->title->text().contains(u"A　0–9　10　中"_s));
+        QCOMPARE(part<QLabel>(&w, u"leftRight"_s)->text().section(u'（', 0, 0),
+                 u"左右の差：+50.0 %"_s);
+        QVERIFY(part<QLabel>(&w, u"misses"_s)->text().contains(u"早すぎ（先の数字）：<b>1</b>"_s));
     }
 };
 

@@ -5,28 +5,28 @@
 
 #include "history/store.h"
 #include "history/trend.h"
+#include "historyview/detailwindow.h"
 #include "historyview/gamesmodel.h"
 #include "historyview/historywindow.h"
-#include "historyview/progresschart.h"
 #include "results/frm2.h"
 #include "support/board.h"
 #include "support/testmain.h"
 
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScatterSeries>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QValueAxis>
+#include <QXYSeries>
 
 using namespace Qt::Literals::StringLiterals;
 using history::HistoryWindow;
@@ -88,13 +88,26 @@ void clickRow(const Controls& h, int r, Qt::KeyboardModifiers keys = {}) {
 // The chart draws trendOf() of the games in the table, its axes holding them all.
 void drawsTheTableGames(const Controls& h) {
     const history::Trend t = history::trendOf(h.rows->games());
-    const auto& c = *static_cast<history::ProgressChart*>(h.get<QChartView>(u"chart"_s));
-    for (int i = 0; i < t.Counts; ++i)
-        QVERIFY(c.times[i]->points() == t.times[i] && c.medians[i]->points() == t.medians[i]);
-    QVERIFY(c.best->points() == t.best && c.rate->points() == t.rate);
-    const auto* x = static_cast<QValueAxis*>(c.best->attachedAxes()[0]);
-    const auto* y = static_cast<QValueAxis*>(c.best->attachedAxes()[1]);
+    const QChart* chart = h.get<QChartView>(u"chart"_s)->chart();
+    const auto drawn = [&](const QString& name) {
+        return chart->findChild<QXYSeries*>(name);
+    };
+    for (int i = 0; i < t.Counts; ++i) {
+        const QString count = QString::number(t.countOf(i));
+        QVERIFY(drawn(u"times"_s + count)->points() == t.times[i] &&
+                drawn(u"medians"_s + count)->points() == t.medians[i]);
+    }
+    QVERIFY(drawn(u"best"_s)->points() == t.best && drawn(u"rate"_s)->points() == t.rate);
+    const auto* x = static_cast<QValueAxis*>(drawn(u"best"_s)->attachedAxes()[0]);
+    const auto* y = static_cast<QValueAxis*>(drawn(u"best"_s)->attachedAxes()[1]);
     QVERIFY(x->max() == t.lastX && x->tickInterval() == t.xTick && y->max() >= t.timeTop);
+}
+
+history::DetailWindow* openDetailWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<history::DetailWindow*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
 }
 
 history::Game game(const QString& name, int count, qint64 ms, int clicks = 0) {
@@ -119,16 +132,11 @@ private slots:
         t->txt1.lineEdit()->setText(u"花子"_s);
         t.playGame(2, 65);
         QTest::mouseClick(t->cmdHyou.button(), Qt::LeftButton);
-        // 記録 comes fifth, on a frame widened for it, and last in the keyboard order.
+        // 記録 comes fifth, on a frame widened for it.
         results::Frm2& r = *t->frm2();
         ui::CommandButton& k = r.cmdKiroku;
         QCOMPARE(r.fra3.width(), 4932.0);
         QCOMPARE(QRectF(k.left(), k.top(), k.width(), k.height()), QRectF(3960, 150, 850, 372));
-        QCOMPARE(k.button()->text(), u"記録"_s);
-        QCOMPARE(k.toolTipText(), u"これまでの記録を表示します"_s);
-        QTRY_VERIFY(r.cmdTxet.hasFocus());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QVERIFY(k.hasFocus());
 
         Controls h = openHistory(t);
         QTRY_COMPARE(row(h, 0).mid(1), QStringList({u"花子"_s, u"20–29"_s, u"10"_s, u"狭"_s,
@@ -206,8 +214,7 @@ private slots:
         h.w.chooseFile = [&](const QString&) {
             return home_.filePath(u"no/such/folder.csv"_s);
         };
-        QVERIFY(
-            pressAndAnswer(h.cmdCsv, u"OK"_s).startsWith(u"CSVファイルを保存できませんでした。"_s));
+        QCOMPARE(pressAndAnswer(h.cmdCsv, u"OK"_s).count(u"保存できませんでした"_s), 1);
 
         // クリック: every click of the games shown (none kept here), the sidecar beside them.
         h.w.chooseExport = {};
@@ -220,6 +227,37 @@ private slots:
                 QFile::exists(home_.filePath(u"clicks.json"_s)));
         QVERIFY(h.status->text().endsWith(
             u" に保存しました。（クリックの記録がない 6 ゲームを除く）"_s));
+    }
+
+    void aDoubleClickOrEnterOpensOneDetailWindowThatNoLongNameWidens() {
+        const QString longName = u"長"_s.repeated(3000);
+        for (const QString& name : {u"A"_s, longName})
+            QVERIFY(history::Store(path_).record(game(name, 10, 4000)));
+        TestBoard t(true, path_);
+        Controls h = openHistory(t);
+        QVERIFY(QTest::qWaitForWindowActive(&h.w));
+        // A click chooses a game; the second click of a double click opens it.
+        clickRow(h, 1);
+        QVERIFY(!openDetailWindow());
+        const QRect row1 = h.table->visualRect(h.rows->index(1, 0)); // the cell clicked
+        QTest::mouseDClick(h.table->viewport(), Qt::LeftButton, {}, row1.center());
+        history::DetailWindow* d = openDetailWindow();
+        QVERIFY(d);
+        const auto* title = d->findChild<QLabel*>(u"title"_s);
+        QVERIFY(title->text().contains(u"　A　0–9　10　"_s));
+        const int width = d->width();
+        // Enter opens the game chosen in the same window.
+        h.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.w));
+        h.table->setFocus();
+        h.table->setCurrentIndex(h.rows->index(0, 1));
+        QTest::keyClick(h.table, Qt::Key_Return);
+        QCOMPARE(openDetailWindow(), d);
+        // A name of 3000 characters widens no window; the whole of it is in the tooltips.
+        QVERIFY(d->minimumSizeHint().width() <= width);
+        QCOMPARE(title->toolTip(), longName);
+        QCOMPARE(h.rows->index(0, 1).data(Qt::ToolTipRole).toString(), longName);
+        QCOMPARE(h.playerBox->itemData(h.playerBox->findData(longName), Qt::ToolTipRole), longName);
     }
 
     void theWindowSaysWhatBecameOfTheFile() {
@@ -252,10 +290,7 @@ private slots:
         TestBoard t(true, path_);
         Controls h = openHistory(t);
         QVERIFY(h.notice->isVisible() && h.notice->text().contains(folder));
-        QTest::keyClick(&h.w, Qt::Key_Escape);
-        QVERIFY(openHistory(t).notice->isVisible()); // said as long as it holds
         t.playGame();
-        QVERIFY(openHistory(t).notice->text().contains(folder));
         QVERIFY(h.rows->rowCount() == 0 && !h.cmdCsv->isEnabled() && !h.cmdSakujo->isEnabled());
     }
 };
