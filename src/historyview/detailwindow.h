@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
+class QScreen;
 class QSlider;
 
 namespace history {
@@ -29,17 +30,20 @@ class ReplayView;
 // line that says so; one whose boards could not be read shows no replay.
 //
 // Keys: ← → step the replay, Home and End go to its first and last click,
-// Space plays or stops, Esc closes. Playing waits between two clicks as long
-// as the player did, divided by the speed chosen (×1, ×2, ×4), and stops at
-// the last click.
+// Space plays or stops, + and − (or the wheel) zoom the replay around the
+// click, 0 shows the whole board again, Esc closes. Playing waits between
+// two clicks as long as the player did, divided by the speed chosen (×1, ×2,
+// ×4), and stops at the last click.
 class DetailWindow final : public QWidget {
 public:
     DetailWindow();
     ~DetailWindow() override;
 
     // Shows `detail` in place of what the window showed (stopped, at its
-    // first click), and brings the window to the front.
-    void open(GameDetail detail);
+    // first click, the whole board), and brings the window to the front; on
+    // `screen` (the primary one unless given) at most of its size unless the
+    // window is open on a game with clicks, whose size the player chose.
+    void open(GameDetail detail, const QScreen* screen = nullptr);
 
     const GameDetail& detail() const { return detail_; }
     const Breakdown& breakdown() const { return breakdown_; }

@@ -332,4 +332,17 @@ void showInFront(QWidget& window) {
     window.activateWindow();
 }
 
+void fitOnScreen(QWidget& window, const QScreen& screen, QSize wanted) {
+    // The frame the window manager adds; before the window was first shown,
+    // a title bar and thin borders.
+    const QSize known = window.frameGeometry().size() - window.size();
+    const QSize frame = known.width() > 0 || known.height() > 0 ? known : QSize(16, 48);
+    const QRect area = screen.availableGeometry();
+    const QSize size = wanted.boundedTo(area.size() - frame).expandedTo(window.minimumSize());
+    window.resize(size);
+    const QPoint frameTopLeft(area.x() + (area.width() - size.width() - frame.width()) / 2,
+                              area.y() + (area.height() - size.height() - frame.height()) / 2);
+    window.move(frameTopLeft);
+}
+
 } // namespace ui

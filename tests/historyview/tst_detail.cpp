@@ -13,12 +13,17 @@
 
 #include <QBarSet>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 using engine::ClickOutcome;
@@ -112,6 +117,29 @@ private slots:
         const QPointF ringLeft = t.map(QPointF(3200 - 500, 6000)) - QPointF(2, 0);
         QCOMPARE(image.pixelColor(ringLeft.toPoint()), QColor(255, 0, 0));
 
+        // The wheel and + zoom around the click shown, which the zoom follows
+        // to the next click (2 at x 3 200, out of view around 5 at 6 500);
+        // − zooms out and 0 shows the whole board again.
+        auto* view = w.findChild<history::ReplayView*>(u"replay"_s);
+        const auto clickInView = [&] {
+            return view->boardToView().map(QPointF(view->click()->x, view->click()->y));
+        };
+        QWheelEvent wheel(QPointF(5, 5), view->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 240),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+        QCOMPARE(view->zoom(), 1.25 * 1.25);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+        QVERIFY((clickInView() - QRectF(view->rect()).center()).manhattanLength() < 1);
+        QCOMPARE(key(Qt::Key_Right), 5);
+        QVERIFY(view->rect().contains(clickInView().toPoint()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+        QCOMPARE(view->zoom(), std::pow(1.25, 7));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+        QVERIFY(QRectF(view->rect()).contains(t.mapRect(QRectF(0, 0, 12000, 7000))));
+        QCOMPARE(view->boardToView(), t);
+        w.slider->setValue(3);
+
         // Played at ×2: each wait is half the player's; it stops at the last click.
         w.speedButtons[1]->click();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -158,10 +186,15 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Right);
         QTest::keyClick(&w, Qt::Key_Space);
         QVERIFY(w.step() == -1 && !w.playing());
-        // The same window then shows a whole game in its place.
+        // The same window then shows a whole game in its place, on most of
+        // the screen again and wholly on it.
         w.open(fixedGame());
         QVERIFY(w.replayPart->isVisible() && !w.notice->isVisible());
         QCOMPARE(w.replay->click()->seq, 1);
+        const QRect screen = w.screen()->availableGeometry();
+        QVERIFY(screen.contains(w.frameGeometry()));
+        QVERIFY(w.width() >= screen.width() * 8 / 10 && w.height() >= screen.height() * 8 / 10);
+        QVERIFY(w.replayPart->width() > w.chartsPart->width());
     }
 
     void theChartsShowTheSlowestNumbersAndTheMissesByClass() {
@@ -172,6 +205,35 @@ private slots:
         QCOMPARE(w.chart->times->at(4) + w.chart->slowest->at(3), 0.0);
         // 0 .. 4 stand on the left half: a median search of 0.3 s against 0.2 s.
         QCOMPARE(w.leftRight->text().section(u'（', 0, 0), u"左右の差：+50.0 %"_s);
+        // A quarter where no number was due is hatched, unlike any time.
+        const auto hatched = [&] {
+            const QImage map = w.findChild<QWidget*>(u"map"_s)->grab().toImage();
+            for (int y = 0; y < map.height(); ++y)
+                for (int x = 0; x < map.width(); ++x)
+                    if (map.pixelColor(x, y) == QColor(150, 150, 150))
+                        return true;
+            return false;
+        };
+        QVERIFY(!hatched());
+        GameDetail top = fixedGame(GameDetail::Clicks::NoBoards);
+        for (engine::ClickRecord& c : top.game.clickLog)
+            c.dueY = 1000;
+        w.open(top);
+        QVERIFY(hatched());
+    }
+
+    void theNumbersStayLegibleOnABoardOfAHighResolutionScreen() {
+        GameDetail big = fixedGame();
+        for (engine::ClickRecord& c : big.game.clickLog) {
+            c.boardWidth = 57600;
+            c.boardHeight = 32115;
+        }
+        DetailWindow w;
+        w.open(big);
+        const auto* view = w.findChild<history::ReplayView*>(u"replay"_s);
+        QVERIFY(view->boardToView().m11() < 0.02);
+        const QFontMetricsF digits(view->numberFont());
+        QVERIFY(digits.tightBoundingRect(u"0123456789"_s).height() >= 12);
     }
 
     void aDoubleClickOrEnterInTheHistoryOpensOneDetailWindow() {
@@ -206,6 +268,18 @@ private slots:
         QCOMPARE(openDetailWindow(), d);
         QCOMPARE(d->detail().game.name, u"A"_s);
         QVERIFY(d->title->text().contains(u"A　0–9　10　中"_s));
+
+        // Deleting the game it shows closes the detail window.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == u"削除する"_s)
+                        b->click();
+        });
+        answer.start(0);
+        QTest::mouseClick(h.findChild<QPushButton*>(u"cmdSakujo"_s), Qt::LeftButton);
+        QVERIFY(!d->isVisible());
     }
 };
 

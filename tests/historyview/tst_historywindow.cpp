@@ -94,7 +94,8 @@ void drawsTheTableGames(const Controls& h) {
     QVERIFY(c.best->points() == t.best && c.rate->points() == t.rate);
     const auto* x = static_cast<QValueAxis*>(c.best->attachedAxes()[0]);
     const auto* y = static_cast<QValueAxis*>(c.best->attachedAxes()[1]);
-    QVERIFY(x->max() == t.lastX && x->tickInterval() == t.xTick && y->max() >= t.timeTop);
+    // The last game inside the axis, so that its marker is drawn whole.
+    QVERIFY(x->max() > t.lastX && x->tickInterval() == t.xTick && y->max() >= t.timeTop);
 }
 
 history::Game game(const QString& name, int count, qint64 ms, int clicks = 0) {
@@ -173,8 +174,11 @@ private slots:
         QCOMPARE(h.rows->rowCount(), 8);
         drawsTheTableGames(h);
 
-        // Newest first: 50 s, 35 s, 40 s, 20 s, ...; the second and the fourth go.
+        // Tab leaves the table for the next control rather than its next cell.
         clickRow(h, 1);
+        QTest::keyClick(h.table, Qt::Key_Tab);
+        QVERIFY(!h.table->hasFocus());
+        // Newest first: 50 s, 35 s, 40 s, 20 s, ...; the second and the fourth go.
         clickRow(h, 3, Qt::ControlModifier);
         QVERIFY(pressAndAnswer(h.cmdSakujo, u"やめる"_s).contains(u"2 件"_s));
         QCOMPARE(h.rows->rowCount(), 8);
