@@ -119,7 +119,7 @@ void showInFront(QWidget& window);
 
 // Gives the top-level `window` the client size `wanted`, made smaller where
 // the available area of `screen` (without panels) could not hold it with its
-// frame, and places it centred, wholly on that screen.
+// frame (never below what its layout needs), and centres it on that screen.
 void fitOnScreen(QWidget& window, const QScreen& screen, QSize wanted);
 
 } // namespace ui
