@@ -176,6 +176,7 @@ private slots:
 
         // Tab leaves the table for the next control rather than its next cell.
         clickRow(h, 1);
+        QTRY_VERIFY(h.table->hasFocus());
         QTest::keyClick(h.table, Qt::Key_Tab);
         QVERIFY(!h.table->hasFocus());
         // Newest first: 50 s, 35 s, 40 s, 20 s, ...; the second and the fourth go.
