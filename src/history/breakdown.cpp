@@ -114,4 +114,11 @@ QString outcomeWord(engine::ClickOutcome outcome) {
     return u"空振り"_s;
 }
 
+QString clickWord(const engine::ClickRecord& click) {
+    QString word = outcomeWord(click.outcome);
+    if (click.touched >= 0)
+        word += u"（"_s + QString::number(click.touched) + u"）"_s;
+    return word;
+}
+
 } // namespace history

@@ -77,5 +77,8 @@ QString leftRightDefinition();
 // The word a click's outcome is shown with: 正解, 早すぎ (a number still to
 // come), もう見つけた (one already found), 空振り (no number).
 QString outcomeWord(engine::ClickOutcome outcome);
+// The word of a click with the number an early or again click lay on:
+// もう見つけた（1）.
+QString clickWord(const engine::ClickRecord& click);
 
 } // namespace history

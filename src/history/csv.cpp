@@ -35,9 +35,11 @@ QString field(const QString& text) {
 QByteArray toCsv(const QList<Game>& games) {
     const QString crlf = QStringLiteral("\r\n");
     QString text =
-        QStringLiteral("日時,名前,範囲,個数,的中範囲,時間,秒,正解,クリック,正解率") + crlf;
+        QStringLiteral("ID,日時,名前,範囲,個数,的中範囲,時間,秒,正解,クリック,正解率,ISO 8601") +
+        crlf;
     for (const Game& g : games) {
-        const QString fields[] = {results::finishedText(g.finished),
+        const QString fields[] = {QString::number(g.id),
+                                  results::finishedText(g.finished),
                                   g.name,
                                   results::rangeText(g.firstNumber, g.count),
                                   QString::number(g.count),
@@ -46,7 +48,8 @@ QByteArray toCsv(const QList<Game>& games) {
                                   QString::number(g.elapsedMs / 1000.0, 'f', 3),
                                   QString::number(g.hits),
                                   QString::number(g.clicks),
-                                  QString::number(results::correctRate(g.hits, g.clicks))};
+                                  QString::number(results::correctRate(g.hits, g.clicks)),
+                                  isoWithOffset(g.finished)};
         QStringList line;
         for (const QString& f : fields)
             line.append(field(f));

@@ -13,7 +13,9 @@ class QSaveFile;
 namespace history {
 
 // The games as a spreadsheet reads them on any desktop: UTF-8 with a
-// byte-order mark, CRLF line ends, one header row, RFC 4180 quoting.
+// byte-order mark, CRLF line ends, one header row, RFC 4180 quoting. Each row
+// begins with the game's id (game_id of the click export) and ends with its
+// time as ISO 8601 with the UTC offset, so that the two exports join.
 QByteArray toCsv(const QList<Game>& games);
 
 // Writes toCsv(games) to `path` through QSaveFile, so that a failed write

@@ -18,12 +18,13 @@ namespace {
 
 constexpr int HalvesHeight = 44; // pixels under the board for the two halves
 
-// White for the quickest part (and one without a hit), a light orange for
-// the slowest, between them in proportion.
-QColor tint(const Region& region, double quickest, double slowest) {
-    const double f = region.medianMs && slowest > quickest
-                         ? (*region.medianMs - quickest) / (slowest - quickest)
-                         : 0;
+// White for the quickest part, a light orange for the slowest, between them
+// in proportion; a part where no number was due is hatched in grey, unlike
+// any time.
+QBrush tint(const Region& region, double quickest, double slowest) {
+    if (!region.medianMs)
+        return QBrush(QColor(150, 150, 150), Qt::BDiagPattern);
+    const double f = slowest > quickest ? (*region.medianMs - quickest) / (slowest - quickest) : 0;
     return QColor(255, int(255 - 70 * f), int(255 - 150 * f));
 }
 
@@ -73,6 +74,7 @@ void BoardMap::paintEvent(QPaintEvent*) {
         const QRectF part(board.left() + (q % 2) * w / 2, board.top() + (q / 2) * h / 2, w / 2,
                           h / 2);
         const Region& region = breakdown_.quadrants[q];
+        p.fillRect(part, Qt::white);
         p.fillRect(part, tint(region, quickest, slowest));
         p.setPen(ink);
         p.drawText(part, Qt::AlignCenter, regionText(region, u'\n'));

@@ -13,10 +13,14 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
@@ -58,7 +62,6 @@ DetailWindow::~DetailWindow() = default;
 
 void DetailWindow::buildControls() {
     setWindowLook(*this, u"記録の詳細"_s);
-    resize(1200, 860);
 
     title = new QLabel;
     title->setFont(ui::makeFont(design::pGothic(12)));
@@ -77,11 +80,14 @@ void DetailWindow::buildControls() {
     bottom->addStretch();
     bottom->addWidget(cmdTojir.button());
 
+    // The replay takes the larger part, the charts a column beside it.
+    auto* parts = new QHBoxLayout;
+    parts->addWidget(replayPart, 3);
+    parts->addWidget(chartsPart, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(notice);
-    layout->addWidget(replayPart, 3);
-    layout->addWidget(chartsPart, 2);
+    layout->addLayout(parts, 1);
     layout->addStretch(0);
     layout->addLayout(bottom);
 
@@ -94,6 +100,10 @@ void DetailWindow::buildControls() {
     key(Qt::Key_Home, [this] { setStep(0); });
     key(Qt::Key_End, [this] { setStep(int(detail_.game.clickLog.size()) - 1); });
     key(Qt::Key_Space, [this] { playing_ ? stop() : play(); });
+    for (const QKeySequence& zoomIn : {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)})
+        key(zoomIn, [this] { replay->zoomIn(); });
+    key(Qt::Key_Minus, [this] { replay->zoomOut(); });
+    key(Qt::Key_0, [this] { replay->fitWhole(); });
 
     const std::pair<QObject*, const char*> names[] = {{title, "title"},
                                                       {notice, "notice"},
@@ -125,7 +135,6 @@ QWidget* DetailWindow::buildReplay() {
     slider->setPageStep(5);
     connect(slider, &QSlider::valueChanged, this, [this](int value) { setStep(value); });
     stepLabel = new QLabel;
-    stepLabel->setMinimumWidth(360);
     makeButton(cmdPrev, box, u"◀ 前"_s, u"前のクリック (←)"_s);
     makeButton(cmdPlay, box, u"再生"_s, u"クリックした間隔で再生します (Space)"_s);
     makeButton(cmdNext, box, u"次 ▶"_s, u"次のクリック (→)"_s);
@@ -153,11 +162,10 @@ QWidget* DetailWindow::buildReplay() {
         controls->addWidget(speedButtons[i]);
     }
     speedButtons[0]->setChecked(true);
-    controls->addSpacing(12);
-    controls->addWidget(stepLabel);
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(replay, 1);
     layout->addLayout(controls);
+    layout->addWidget(stepLabel);
     return box;
 }
 
@@ -165,11 +173,10 @@ QWidget* DetailWindow::buildCharts() {
     auto* part = new QWidget;
     auto* times = new QGroupBox(u"数字ごとの時間（前の正解から）"_s);
     chart = new NumberChart;
-    chart->setMinimumSize(420, 220);
+    chart->setMinimumSize(240, 200);
     misses = new QLabel;
     misses->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    misses->setMinimumWidth(200);
-    auto* timesLayout = new QHBoxLayout(times);
+    auto* timesLayout = new QVBoxLayout(times);
     timesLayout->addWidget(chart, 1);
     timesLayout->addWidget(misses);
 
@@ -182,19 +189,31 @@ QWidget* DetailWindow::buildCharts() {
     whereLayout->addWidget(map, 1);
     whereLayout->addWidget(leftRight);
 
-    auto* layout = new QHBoxLayout(part);
+    auto* layout = new QVBoxLayout(part);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(times, 3);
     layout->addWidget(where, 2);
-    return part;
+    // On a low screen the column scrolls rather than pushing the window past it.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(part);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(part->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    return scroll;
 }
 
 bool DetailWindow::hasReplay() const {
     return detail_.kept == GameDetail::Clicks::Whole && !detail_.game.clickLog.isEmpty();
 }
 
-void DetailWindow::open(GameDetail detail) {
+void DetailWindow::open(GameDetail detail, const QScreen* on) {
     stop();
+    const QScreen& screen = on ? *on : *QGuiApplication::primaryScreen();
+    // A window showing a game's clicks keeps the size the player gave it;
+    // otherwise it takes most of the screen, whatever it showed before.
+    const bool keepSize = isVisible() && !notice->isVisible();
     detail_ = std::move(detail);
     stepper_ = ReplayStepper(detail_.game.clickLog);
     const Game& g = detail_.game;
@@ -216,11 +235,10 @@ void DetailWindow::open(GameDetail detail) {
     chartsPart->setVisible(clicks);
     if (clicks)
         showBreakdown(breakDown(g.clickLog));
-    // Small for a line alone, large again for a game with clicks.
     if (!clicks)
-        resize(760, sizeHint().height());
-    else if (height() < 600)
-        resize(1200, 860);
+        ui::fitOnScreen(*this, screen, {760, sizeHint().height()}); // a line alone
+    else if (!keepSize)
+        ui::fitOnScreen(*this, screen, screen.availableSize() * 9 / 10);
 
     step_ = -1;
     if (hasReplay()) {
@@ -230,6 +248,7 @@ void DetailWindow::open(GameDetail detail) {
     } else {
         replay->setClick(nullptr, 0, 0);
     }
+    replay->fitWhole();
     ui::showInFront(*this);
 }
 
@@ -253,11 +272,9 @@ void DetailWindow::setStep(int step) {
         const QSignalBlocker block(slider);
         slider->setValue(step_);
     }
-    QString text = u"クリック "_s + QString::number(c.seq) + u" / "_s +
-                   QString::number(clicks.size()) + u"　"_s + secondsText(double(c.tMs)) +
-                   u"　次の数字 "_s + QString::number(c.due) + u"　"_s + outcomeWord(c.outcome);
-    if (c.touched >= 0)
-        text += u"（"_s + QString::number(c.touched) + u"）"_s;
+    const QString text = u"クリック "_s + QString::number(c.seq) + u" / "_s +
+                         QString::number(clicks.size()) + u"　"_s + secondsText(double(c.tMs)) +
+                         u"　次の数字 "_s + QString::number(c.due) + u"　"_s + clickWord(c);
     stepLabel->setText(text);
     if (playing_)
         scheduleNext();

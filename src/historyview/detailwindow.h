@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
+class QScreen;
 class QSlider;
 class QTimer;
 
@@ -30,17 +31,22 @@ class ReplayView;
 // line that says so; one whose boards could not be read shows no replay.
 //
 // Keys: ← → step the replay, Home and End go to its first and last click,
-// Space plays or stops, Esc closes. Playing waits between two clicks as long
-// as the player did, divided by the speed chosen (×1, ×2, ×4), and stops at
-// the last click (ReplayStepper).
+// Space plays or stops, + and − (or the wheel) zoom the replay around the
+// click, 0 shows the whole board again, Esc closes. Playing waits between
+// two clicks as long as the player did, divided by the speed chosen (×1, ×2,
+// ×4), and stops at the last click (ReplayStepper).
 class DetailWindow final : public QWidget {
 public:
     DetailWindow();
     ~DetailWindow() override;
 
     // Shows `detail` in place of what the window showed (stopped, at its
-    // first click), and brings the window to the front.
-    void open(GameDetail detail);
+    // first click, the whole board), and brings the window to the front; on
+    // `screen` (the primary one unless given) at most of its size unless the
+    // window is open on a game with clicks, whose size the player chose.
+    void open(GameDetail detail, const QScreen* screen = nullptr);
+    // The id of the game shown (0 before any).
+    qint64 gameId() const { return detail_.game.id; }
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -52,7 +52,7 @@ HistoryWindow::~HistoryWindow() = default;
 
 void HistoryWindow::buildControls() {
     setWindowLook(*this, u"記録"_s);
-    resize(1000, 720);
+    ui::fitOnScreen(*this, *screen(), {1000, 720});
 
     auto* filters = new QHBoxLayout;
     playerBox = new QComboBox;
@@ -91,6 +91,7 @@ void HistoryWindow::buildControls() {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
+    table->setTabKeyNavigation(false); // Tab leaves the table; arrows move within it
     table->verticalHeader()->hide();
     // Fixed row heights and column widths: nothing measures ten thousand rows.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -293,6 +294,8 @@ void HistoryWindow::deleteSelected() {
         return;
     if (!store_->remove(ids))
         QMessageBox::warning(this, u"記録"_s, u"記録を削除できませんでした。"_s);
+    else if (detail_ && ids.contains(detail_->gameId()))
+        detail_->close(); // it showed a game that is gone
     status->clear();
     refresh();
 }
@@ -305,7 +308,7 @@ void HistoryWindow::openDetail(const QModelIndex& index) {
         return;
     if (!detail_)
         detail_ = std::make_unique<DetailWindow>();
-    detail_->open(std::move(*d));
+    detail_->open(std::move(*d), screen());
 }
 
 } // namespace history

@@ -45,6 +45,7 @@ NumberChart::NumberChart(QWidget* parent) : QChartView(new QChart, parent) {
 
     axisNumbers_ = new QBarCategoryAxis;
     axisNumbers_->setTitleText(u"数字"_s);
+    axisNumbers_->setTruncateLabels(false); // a label may pass its bar's width
     axisTime_ = new QValueAxis;
     axisTime_->setTitleText(u"時間 (秒)"_s);
     axisTime_->setLabelFormat(u"%g"_s);
@@ -63,10 +64,15 @@ void NumberChart::setBreakdown(const Breakdown& breakdown) {
     QStringList numbers;
     QList<qreal> plain, slow;
     double longest = 0;
+    // Beyond 15 numbers only every fifth is labelled, so that the labels stay
+    // whole in a narrow chart; the others get labels of their own that show
+    // nothing (a category axis wants every label different).
+    const bool sparse = breakdown.numbers.size() > 15;
     for (const NumberTime& n : breakdown.numbers) {
         const double seconds = double(n.ms) / 1000;
         const bool marked = breakdown.isSlowest(n.number);
-        numbers << QString::number(n.number);
+        numbers << (!sparse || n.number % 5 == 0 ? QString::number(n.number)
+                                                 : QString(numbers.size() + 1, QChar(0x200B)));
         plain << (marked ? 0 : seconds);
         slow << (marked ? seconds : 0);
         longest = std::max(longest, seconds);

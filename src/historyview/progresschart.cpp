@@ -117,7 +117,8 @@ void ProgressChart::setGames(const QList<Game>& games) {
     rate->replace(trend.rate);
     rate->setVisible(!trend.rate.isEmpty());
 
-    axisX_->setRange(0, trend.lastX);
+    // Half a tick beyond the last game, so that its marker is drawn whole.
+    axisX_->setRange(0, trend.lastX + trend.xTick / 2);
     axisX_->setTickInterval(trend.xTick);
     axisTime_->setRange(0, trend.timeTop);
     axisTime_->applyNiceNumbers(); // round ticks: 0, 20, 40 ... rather than 0, 23.8, 47.5 ...

@@ -10,8 +10,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +43,7 @@ QColor outcomeColour(engine::ClickOutcome outcome) {
 ReplayView::ReplayView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(320, 200);
+    setToolTip(u"ホイール、＋ −：クリックの周りを拡大・縮小　0：盤面全体"_s);
 }
 
 QSize ReplayView::sizeHint() const {
@@ -54,17 +57,64 @@ void ReplayView::setClick(const engine::ClickRecord* click, int firstNumber, int
     update();
 }
 
+void ReplayView::setZoom(double zoom) {
+    zoom_ = std::clamp(zoom, 1.0, MaxZoom);
+    update();
+}
+
+void ReplayView::zoomIn() {
+    setZoom(zoom_ * ZoomStep);
+}
+
+void ReplayView::zoomOut() {
+    setZoom(zoom_ / ZoomStep);
+}
+
+void ReplayView::fitWhole() {
+    setZoom(1);
+}
+
+void ReplayView::wheelEvent(QWheelEvent* event) {
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0) {
+        event->ignore();
+        return;
+    }
+    setZoom(zoom_ * std::pow(ZoomStep, notches));
+    event->accept();
+}
+
+// Fitted, the board is centred; zoomed, the click shown is, as far as the
+// board still covers the view (a board smaller than the view stays centred
+// on that axis).
 QTransform ReplayView::boardToView() const {
     if (!click_ || click_->boardWidth <= 0 || click_->boardHeight <= 0)
         return {};
     const double w = click_->boardWidth;
     const double h = click_->boardHeight;
-    const double scale =
+    const double fit =
         std::max(0.0, std::min((width() - 2.0 * Margin) / w, (height() - 2.0 * Margin) / h));
+    const double scale = fit * zoom_;
+    const auto offset = [&](double viewSize, double boardSize, double at) {
+        const double drawn = boardSize * scale;
+        if (drawn <= viewSize - 2.0 * Margin)
+            return (viewSize - drawn) / 2;
+        return std::clamp(viewSize / 2 - at * scale, viewSize - Margin - drawn, double(Margin));
+    };
     QTransform t;
-    t.translate((width() - w * scale) / 2, (height() - h * scale) / 2);
+    t.translate(offset(width(), w, click_->x), offset(height(), h, click_->y));
     t.scale(scale, scale);
     return t;
+}
+
+QFont ReplayView::numberFont() const {
+    const double scale = boardToView().m11();
+    QFont font = ui::makeFont(design::uiGothic(engine::NumberFontSize));
+    int pixels = std::max(int(MinTextPixels), int(engine::NumberFontSize * TwipsPerPoint * scale));
+    font.setPixelSize(pixels);
+    while (QFontMetricsF(font).tightBoundingRect(u"0123456789"_s).height() < MinTextPixels)
+        font.setPixelSize(++pixels);
+    return font;
 }
 
 void ReplayView::paintEvent(QPaintEvent*) {
@@ -76,32 +126,33 @@ void ReplayView::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const double scale = t.m11();
     const QColor ink = ui::toQColor(design::Ink);
+    const QColor pale = ui::toQColor(design::Pale);
     const QRectF board = t.mapRect(QRectF(0, 0, click_->boardWidth, click_->boardHeight));
-    p.fillRect(board, ui::toQColor(design::Pale));
+    p.fillRect(board, pale);
     p.setPen(QPen(QColor(96, 160, 96), 1));
     p.drawRect(board);
 
-    // The numbers as the board draws them: the digits centred in a thin circle.
-    QFont font = ui::makeFont(design::uiGothic(engine::NumberFontSize));
-    font.setPixelSize(std::max(1, int(engine::NumberFontSize * TwipsPerPoint * scale)));
+    // The numbers as the board draws them: the digits centred in a thin
+    // circle, which grows with text that may not shrink further.
+    const QFont font = numberFont();
     p.setFont(font);
-    const double r = engine::NumberCircleRadius * scale;
+    const QFontMetricsF numberMetrics(font);
+    const double r = std::max(engine::NumberCircleRadius * scale,
+                              numberMetrics.horizontalAdvance(u"88"_s) / 2 + 3);
+    const auto numberBox = [&](QPointF c) {
+        return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    };
     for (qsizetype i = 0; i < click_->positions.size(); ++i) {
         const QPointF c = t.map(QPointF(click_->positions[i]));
         p.setPen(QPen(ink, 1));
         p.drawEllipse(c, r, r);
-        p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
-                   QString::number(firstNumber_ + int(i)));
+        p.drawText(numberBox(c), Qt::AlignCenter, QString::number(firstNumber_ + int(i)));
     }
-
-    // The number due, ringed at the hit radius.
-    const QPointF due = t.map(QPointF(click_->dueX, click_->dueY));
-    const double ring = std::max(radius_, engine::NumberCircleRadius) * scale + 2;
-    p.setPen(QPen(ui::toQColor(design::Red), 3));
-    p.drawEllipse(due, ring, ring);
 
     // The click: for a miss a dashed line from the ring of the number due, a
     // cross, the word.
+    const QPointF due = t.map(QPointF(click_->dueX, click_->dueY));
+    const double ring = std::max(std::max(radius_, engine::NumberCircleRadius) * scale, r) + 2;
     const QColor colour = outcomeColour(click_->outcome);
     const QPointF at = t.map(QPointF(click_->x, click_->y));
     const QLineF toDue(at, due);
@@ -114,17 +165,31 @@ void ReplayView::paintEvent(QPaintEvent*) {
     p.drawLine(at + QPointF(-Arm, -Arm), at + QPointF(Arm, Arm));
     p.drawLine(at + QPointF(-Arm, Arm), at + QPointF(Arm, -Arm));
 
+    // The number due over the cross: its digits with a halo of the board's
+    // colour, then its ring at the hit radius.
+    const QString dueText = QString::number(click_->due);
+    QPainterPath digits;
+    const QRectF dueBox = numberBox(due);
+    digits.addText(dueBox.center().x() - numberMetrics.horizontalAdvance(dueText) / 2,
+                   dueBox.center().y() + (numberMetrics.ascent() - numberMetrics.descent()) / 2,
+                   font, dueText);
+    p.strokePath(digits, QPen(pale, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(digits, ink);
+    p.setPen(QPen(ui::toQColor(design::Red), 3));
+    p.drawEllipse(due, ring, ring);
+
     QFont wordFont = ui::makeFont(design::pGothic(12));
     wordFont.setBold(true);
     p.setFont(wordFont);
-    const QString word = outcomeWord(click_->outcome);
+    const QString word = clickWord(*click_);
     const QFontMetricsF fm(wordFont);
     QRectF box(0, 0, fm.horizontalAdvance(word) + 8, fm.height() + 2);
     box.moveBottomLeft(at + QPointF(Arm + 2, -Arm));
-    // Kept inside the board, on the other side of the cross where it would leave it.
-    if (box.right() > board.right())
+    // Kept inside the view, on the other side of the cross where it would leave it.
+    const QRectF inside = board.intersected(QRectF(rect()));
+    if (box.right() > inside.right())
         box.moveRight(at.x() - Arm - 2);
-    if (box.top() < board.top())
+    if (box.top() < inside.top())
         box.moveTop(at.y() + Arm);
     QPainterPath back;
     back.addRoundedRect(box, 4, 4);

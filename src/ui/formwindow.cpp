@@ -16,6 +16,32 @@
 
 namespace ui {
 
+namespace {
+
+// The frame the window manager adds around the client area of `window`; before
+// the window was first shown, a title bar and thin borders.
+QMargins frameOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    if (outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(),
+                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    return {8, 40, 8, 8};
+}
+
+// The client rectangle `r` made no larger than the available area of `screen`
+// holds with the window's frame, and moved (no further than needed) so that
+// the frame lies wholly on it.
+QRect keptOnScreen(QRect r, const QScreen& screen, QMargins frame) {
+    const QRect free = screen.availableGeometry().marginsRemoved(frame);
+    r.setSize(r.size().boundedTo(free.size()));
+    r.moveLeft(std::clamp(r.left(), free.left(), free.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), free.top(), free.bottom() + 1 - r.height()));
+    return r;
+}
+
+} // namespace
+
 FormWindow::FormWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.changed = [this](const QRectF& area) {
@@ -27,12 +53,8 @@ FormWindow::FormWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void FormWindow::setClientGeometry(double left, double top, double width, double height) {
     QRect r(twipsToPixel(left), twipsToPixel(top), twipsToPixel(width), twipsToPixel(height));
-    if (const QScreen* s = screen()) {
-        const QRect free = s->availableGeometry();
-        r.setSize(r.size().boundedTo(free.size()));
-        r.moveLeft(std::clamp(r.left(), free.left(), free.right() + 1 - r.width()));
-        r.moveTop(std::clamp(r.top(), free.top(), free.bottom() + 1 - r.height()));
-    }
+    if (const QScreen* s = screen())
+        r = keptOnScreen(r, *s, frameOf(*this));
     setGeometry(r);
 }
 
@@ -330,6 +352,14 @@ void showInFront(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void fitOnScreen(QWidget& window, const QScreen& screen, QSize wanted) {
+    const QMargins frame = frameOf(window);
+    const QRect area = screen.availableGeometry().marginsRemoved(frame);
+    QRect r(QPoint(), wanted.boundedTo(area.size()).expandedTo(window.minimumSizeHint()));
+    r.moveCenter(area.center());
+    window.setGeometry(r);
 }
 
 } // namespace ui

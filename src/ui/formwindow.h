@@ -117,4 +117,9 @@ void releaseLater(std::shared_ptr<void> window);
 // minimised, in front of the others and active.
 void showInFront(QWidget& window);
 
+// Gives the top-level `window` the client size `wanted`, made smaller where
+// the available area of `screen` (without panels) could not hold it with its
+// frame (never below what its layout needs), and centres it on that screen.
+void fitOnScreen(QWidget& window, const QScreen& screen, QSize wanted);
+
 } // namespace ui

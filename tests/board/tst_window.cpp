@@ -30,19 +30,21 @@ private slots:
         QCOMPARE(t->cmdOto.toolTipText(), u"正解の時の音を止めます"_s);
     }
 
-    // A designed place that reaches past the screen's free area is moved in
-    // whole, and only a size larger than that area is shrunk to it.
+    // A designed place that reaches past the screen's free area (less the
+    // frame a window manager adds: before the first show, a title bar of 40
+    // pixels and borders of 8) is moved in whole, and only a size larger than
+    // that area is shrunk to it.
     void aWindowNeverOpensPartlyOffTheScreen() {
         ui::FormWindow w;
-        const QRect free = w.screen()->availableGeometry();
+        const QRect free = w.screen()->availableGeometry().marginsRemoved({8, 40, 8, 8});
         const double tpp = ui::twipsPerPixel();
-        w.setClientGeometry(15 * tpp, 20 * tpp, 100 * tpp, 50 * tpp);
-        QCOMPARE(w.geometry(), QRect(15, 20, 100, 50));
+        w.setClientGeometry(15 * tpp, 50 * tpp, 100 * tpp, 50 * tpp);
+        QCOMPARE(w.geometry(), QRect(15, 50, 100, 50));
         w.setClientGeometry((free.right() - 99) * tpp, (free.bottom() - 49) * tpp, 300 * tpp,
                             200 * tpp);
         QCOMPARE(w.geometry(), QRect(free.right() - 299, free.bottom() - 199, 300, 200));
         w.setClientGeometry(-50 * tpp, 10 * tpp, (free.width() + 40) * tpp, 100 * tpp);
-        QCOMPARE(w.geometry(), QRect(free.left(), 10, free.width(), 100));
+        QCOMPARE(w.geometry(), QRect(free.left(), free.top(), free.width(), 100));
     }
 
     void everyResizeLaysOutTheStartScreenAndAbandonsTheGame() {

@@ -445,7 +445,10 @@ private slots:
     void theCsvReadsBackFieldForField() {
         Game odd = game(u"a,\"b\"\r\nc\nd"_s, 50, 65432, 53);
         odd.radius = 700;
+        odd.id = 7;
         Game plain = game(u"花\r子"_s, 10, 5999, 10); // a lone CR needs quotes too
+        plain.id = 12;
+        plain.finished.setTimeZone(QTimeZone(-(5 * 3600 + 30 * 60)));
         plain.firstNumber = 0;
         plain.radius = 350;
         const QByteArray csv = history::toCsv({odd, plain});
@@ -453,14 +456,15 @@ private slots:
         QCOMPARE(csv.count("\r\n"), 4); // every record ends in CR LF
         const QList<QStringList> rows = readCsv(QString::fromUtf8(csv.mid(3)));
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[0],
-                 u"日時,名前,範囲,個数,的中範囲,時間,秒,正解,クリック,正解率"_s.split(u','));
-        QCOMPARE(rows[1],
-                 (QStringList{u"2026-12-07 18:03:12"_s, u"a,\"b\"\r\nc\nd"_s, u"20–69"_s, u"50"_s,
-                              u"広"_s, u"1分 05秒"_s, u"65.432"_s, u"50"_s, u"53"_s, u"94"_s}));
-        QCOMPARE(rows[2],
-                 (QStringList{u"2026-12-07 18:03:12"_s, u"花\r子"_s, u"0–9"_s, u"10"_s, u"狭"_s,
-                              u"05 秒"_s, u"5.999"_s, u"10"_s, u"10"_s, u"100"_s}));
+        QCOMPARE(
+            rows[0],
+            u"ID,日時,名前,範囲,個数,的中範囲,時間,秒,正解,クリック,正解率,ISO 8601"_s.split(u','));
+        QCOMPARE(rows[1], (QStringList{u"7"_s, u"2026-12-07 18:03:12"_s, u"a,\"b\"\r\nc\nd"_s,
+                                       u"20–69"_s, u"50"_s, u"広"_s, u"1分 05秒"_s, u"65.432"_s,
+                                       u"50"_s, u"53"_s, u"94"_s, u"2026-12-07T18:03:12+09:00"_s}));
+        QCOMPARE(rows[2], (QStringList{u"12"_s, u"2026-12-07 18:03:12"_s, u"花\r子"_s, u"0–9"_s,
+                                       u"10"_s, u"狭"_s, u"05 秒"_s, u"5.999"_s, u"10"_s, u"10"_s,
+                                       u"100"_s, u"2026-12-07T18:03:12-05:30"_s}));
     }
 
     void aFailedCsvWriteSaysWhyAndLeavesTheEarlierFileWhole() {

@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 using engine::ClickOutcome;
@@ -108,6 +111,28 @@ private slots:
         const QPointF ringLeft = t.map(QPointF(3200 - 500, 6000)) - QPointF(2, 0);
         QCOMPARE(image.pixelColor(ringLeft.toPoint()), QColor(255, 0, 0));
 
+        // The wheel and + zoom around the click shown, which the zoom follows
+        // to the next click (2 at x 3 200, out of view around 5 at 6 500);
+        // − zooms out and 0 shows the whole board again.
+        const auto clickInView = [&] {
+            return replay->boardToView().map(QPointF(replay->click()->x, replay->click()->y));
+        };
+        QWheelEvent wheel(QPointF(5, 5), replay->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 240),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(replay, &wheel);
+        QCOMPARE(replay->zoom(), 1.25 * 1.25);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+        QVERIFY((clickInView() - QRectF(replay->rect()).center()).manhattanLength() < 1);
+        QCOMPARE(key(Qt::Key_Right), 5);
+        QVERIFY(replay->rect().contains(clickInView().toPoint()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+        QCOMPARE(replay->zoom(), std::pow(1.25, 7));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+        QVERIFY(QRectF(replay->rect()).contains(t.mapRect(QRectF(0, 0, 12000, 7000))));
+        QCOMPARE(replay->boardToView(), t);
+        slider->setValue(3);
+
         // Played at ×2: each wait is half the player's; it stops at the last click.
         part<QRadioButton>(&w, u"speed2"_s)->click();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -150,10 +175,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_Space);
         QVERIFY(!part<QTimer>(&w, u"playTimer"_s)->isActive());
-        // The same window then shows a whole game in its place.
+        // The same window then shows a whole game in its place, on most of
+        // the screen again and wholly on it.
         w.open(fixedGame());
         QVERIFY(part(&w, u"replayPart"_s)->isVisible() && !line->isVisible());
         QCOMPARE(part<history::ReplayView>(&w, u"replay"_s)->click()->seq, 1);
+        const QRect screen = w.screen()->availableGeometry();
+        QVERIFY(screen.contains(w.frameGeometry()));
+        QVERIFY(w.width() >= screen.width() * 8 / 10 && w.height() >= screen.height() * 8 / 10);
+        QVERIFY(part(&w, u"replayPart"_s)->width() > part(&w, u"chartsPart"_s)->width());
     }
 
     void theChartsShowTheSlowestNumbersAndTheMissesByClass() {
@@ -169,6 +199,35 @@ private slots:
         QCOMPARE(part<QLabel>(&w, u"leftRight"_s)->text().section(u'（', 0, 0),
                  u"左右の差：+50.0 %"_s);
         QVERIFY(part<QLabel>(&w, u"misses"_s)->text().contains(u"早すぎ（先の数字）：<b>1</b>"_s));
+        // A quarter where no number was due is hatched, unlike any time.
+        const auto hatched = [&] {
+            const QImage map = part(&w, u"map"_s)->grab().toImage();
+            for (int y = 0; y < map.height(); ++y)
+                for (int x = 0; x < map.width(); ++x)
+                    if (map.pixelColor(x, y) == QColor(150, 150, 150))
+                        return true;
+            return false;
+        };
+        QVERIFY(!hatched());
+        GameDetail top = fixedGame(GameDetail::Clicks::NoBoards);
+        for (engine::ClickRecord& c : top.game.clickLog)
+            c.dueY = 1000;
+        w.open(top);
+        QVERIFY(hatched());
+    }
+
+    void theNumbersStayLegibleOnABoardOfAHighResolutionScreen() {
+        GameDetail big = fixedGame();
+        for (engine::ClickRecord& c : big.game.clickLog) {
+            c.boardWidth = 57600;
+            c.boardHeight = 32115;
+        }
+        DetailWindow w;
+        w.open(big);
+        const auto* view = part<history::ReplayView>(&w, u"replay"_s);
+        QVERIFY(view->boardToView().m11() < 0.02);
+        const QFontMetricsF digits(view->numberFont());
+        QVERIFY(digits.tightBoundingRect(u"0123456789"_s).height() >= 12);
     }
 };
 

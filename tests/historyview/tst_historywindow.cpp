@@ -100,7 +100,8 @@ void drawsTheTableGames(const Controls& h) {
     QVERIFY(drawn(u"best"_s)->points() == t.best && drawn(u"rate"_s)->points() == t.rate);
     const auto* x = static_cast<QValueAxis*>(drawn(u"best"_s)->attachedAxes()[0]);
     const auto* y = static_cast<QValueAxis*>(drawn(u"best"_s)->attachedAxes()[1]);
-    QVERIFY(x->max() == t.lastX && x->tickInterval() == t.xTick && y->max() >= t.timeTop);
+    // The last game inside the axis, so that its marker is drawn whole.
+    QVERIFY(x->max() > t.lastX && x->tickInterval() == t.xTick && y->max() >= t.timeTop);
 }
 
 history::DetailWindow* openDetailWindow() {
@@ -181,8 +182,12 @@ private slots:
         QCOMPARE(h.rows->rowCount(), 8);
         drawsTheTableGames(h);
 
-        // Newest first: 50 s, 35 s, 40 s, 20 s, ...; the second and the fourth go.
+        // Tab leaves the table for the next control rather than its next cell.
         clickRow(h, 1);
+        QTRY_VERIFY(h.table->hasFocus());
+        QTest::keyClick(h.table, Qt::Key_Tab);
+        QVERIFY(!h.table->hasFocus());
+        // Newest first: 50 s, 35 s, 40 s, 20 s, ...; the second and the fourth go.
         clickRow(h, 3, Qt::ControlModifier);
         QVERIFY(pressAndAnswer(h.cmdSakujo, u"やめる"_s).contains(u"2 件"_s));
         QCOMPARE(h.rows->rowCount(), 8);
@@ -258,6 +263,9 @@ private slots:
         QCOMPARE(title->toolTip(), longName);
         QCOMPARE(h.rows->index(0, 1).data(Qt::ToolTipRole).toString(), longName);
         QCOMPARE(h.playerBox->itemData(h.playerBox->findData(longName), Qt::ToolTipRole), longName);
+        // Deleting the game it shows closes the detail window.
+        pressAndAnswer(h.cmdSakujo, u"削除する"_s);
+        QVERIFY(!d->isVisible());
     }
 
     void theWindowSaysWhatBecameOfTheFile() {
