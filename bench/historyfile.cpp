@@ -32,10 +32,12 @@ void generate(const QString& path, int games, int count) {
         db.transaction();
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO games (finished, name, first_number, count, radius, "
-                                 "elapsed_ms, hits, clicks, line) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?)"));
+                                 "elapsed_ms, hits, clicks, line, uid) VALUES (?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?, lower(hex(randomblob(16))))"));
         QSqlQuery c(db);
-        c.prepare(QStringLiteral("INSERT INTO clicks VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        c.prepare(QStringLiteral("INSERT INTO clicks (game_id, seq, t_ms, x, y, due, due_x, due_y, "
+                                 "distance, outcome, touched, radius, board_width, board_height) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         QSqlQuery b(db);
         b.prepare(QStringLiteral("INSERT INTO boards VALUES (?, ?, ?, ?, ?)"));
         const QStringList players{u"無名"_s,  u"花子"_s, u"太郎"_s,   u"Ann, B."_s,
@@ -68,7 +70,8 @@ void generate(const QString& path, int games, int count) {
                      {id, QVariant(k.seq), QVariant(qint64(k.tMs)), QVariant(k.x), QVariant(k.y),
                       QVariant(k.due), QVariant(k.dueX), QVariant(k.dueY), QVariant(k.distance),
                       QVariant(engine::outcomeName(k.outcome)),
-                      k.touched < 0 ? QVariant() : QVariant(k.touched)})
+                      k.touched < 0 ? QVariant() : QVariant(k.touched), QVariant(k.radius),
+                      QVariant(k.boardWidth), QVariant(k.boardHeight)})
                     c.addBindValue(v);
                 c.exec();
                 for (const QVariant& v :
@@ -116,6 +119,7 @@ history::Game generatedGame(int count, int misses, unsigned seed) {
             k.positions.append(place());
         k.boardWidth = 12000;
         k.boardHeight = 8000;
+        k.radius = g.radius;
         k.due = due;
         const QPoint centre = k.positions[due - 20];
         k.dueX = centre.x();

@@ -26,6 +26,13 @@ struct Game {
     // Every click after the start click, with the board as it stood; filled
     // by the board for the store to write, never by the store's game queries.
     QList<engine::ClickRecord> clickLog;
+    // The game's own identity, made once when the board hands it over
+    // (newGameUid), so that a game written twice (a retry, a recovery file
+    // imported again) is kept once. Empty: the store gives it one.
+    QString uid;
 };
+
+// A new identity for a finished game: a random UUID without braces.
+QString newGameUid();
 
 } // namespace history

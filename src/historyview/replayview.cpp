@@ -107,9 +107,11 @@ void ReplayView::paintEvent(QPaintEvent*) {
                    QString::number(firstNumber_ + int(i)));
     }
 
-    // The number due, ringed at the hit radius.
+    // The number due, ringed at the hit radius the click was judged at (the
+    // game's for a click kept without its own).
     const QPointF due = t.map(QPointF(click_->dueX, click_->dueY));
-    const double ring = std::max(radius_, engine::NumberCircleRadius) * scale + 2;
+    const int radius = click_->radius > 0 ? click_->radius : radius_;
+    const double ring = std::max(radius, engine::NumberCircleRadius) * scale + 2;
     p.setPen(QPen(ui::toQColor(design::Red), 3));
     p.drawEllipse(due, ring, ring);
 

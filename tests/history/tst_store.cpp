@@ -8,6 +8,7 @@
 #include "history/csv.h"
 #include "history/recorder.h"
 #include "history/store.h"
+#include "history/unsaved.h"
 #include "support/files.h"
 
 #include <QLockFile>
@@ -39,7 +40,7 @@ namespace {
 
 Game game(const QString& name, int count, qint64 elapsedMs, int clicks, const QString& line = {}) {
     const QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12), QTimeZone(9 * 3600));
-    return {0, finished, name, 20, count, 500, elapsedMs, count, clicks, line, {}};
+    return {0, finished, name, 20, count, 500, elapsedMs, count, clicks, line, {}, {}};
 }
 
 // A game of `clicks` clicks, each outcome in turn, every board kept; the
@@ -60,7 +61,8 @@ Game withClicks(const QString& name, int count, int clicks) {
                            touches ? 20 + s : -1,
                            9000,
                            7000,
-                           {}});
+                           {},
+                           s < 3 ? 500 : 700}); // the range widened during the game
         for (int i = 0; i < count; ++i)
             g.clickLog.last().positions.append(QPoint(100 * i + s, (s == 2) * 70000 + i));
     }
@@ -71,7 +73,7 @@ QString text(const ClickRecord& k) {
     QString t = engine::outcomeName(k.outcome);
     for (qint64 v : {qint64(k.seq), qint64(k.tMs), qint64(k.x), qint64(k.y), qint64(k.due),
                      qint64(k.dueX), qint64(k.dueY), qint64(k.distance), qint64(k.touched),
-                     qint64(k.boardWidth), qint64(k.boardHeight)})
+                     qint64(k.boardWidth), qint64(k.boardHeight), qint64(k.radius)})
         t += u' ' + QString::number(v);
     for (QPoint p : k.positions)
         t += u" %1,%2"_s.arg(p.x()).arg(p.y());
@@ -137,7 +139,7 @@ private slots:
             QVERIFY(s.record(game(u""_s, 10, 4000, 10)));
         }
         Raw raw(path);
-        QCOMPARE(raw.row(u"PRAGMA user_version"_s), QVariantList{2});
+        QCOMPARE(raw.row(u"PRAGMA user_version"_s), QVariantList{3});
         QCOMPARE(raw.row(u"PRAGMA journal_mode"_s), QVariantList{u"wal"_s});
         QCOMPARE(raw.row(u"SELECT id, finished, name, first_number, count, radius, elapsed_ms, "
                          u"hits, clicks, line FROM games ORDER BY id LIMIT 1"_s),
@@ -161,17 +163,20 @@ private slots:
         // Its count index damaged too: a newer file is never judged by this version's checks.
         writeAll(path, readAll(path).replace(3 * 4096, 4096, QByteArray(4096, 'Z')));
         raw.row(u"PRAGMA user_version = 99"_s); // in the journal until a writer checkpoints it
-        const QByteArray before = readAll(path);
+        // A copy of the file and its journal that no other connection holds open.
+        const QString newer = dir.filePath(u"newer.sqlite"_s);
+        const QByteArrayList before{readAll(path), readAll(path + u"-wal"_s)};
+        writeAll(newer, before[0]);
+        writeAll(newer + u"-wal"_s, before[1]);
         {
-            Store s(path);
+            Store s(newer);
             QCOMPARE(s.state(), Store::State::ReadOnly);
             QVERIFY(s.notice().contains(u"書き込みません"_s));
             QCOMPARE(s.games({}).size(), 3);
             QVERIFY(!s.record(game(u"x"_s, 10, 1, 10)));
             QVERIFY(!s.remove({1}));
-            raw.db.close(); // `s` closes last
         }
-        QCOMPARE(readAll(path), before);
+        QCOMPARE((QByteArrayList{readAll(newer), readAll(newer + u"-wal"_s)}), before);
     }
 
     void anUnreadableFileIsSetAsideNeverOverwritten_data() {
@@ -339,6 +344,40 @@ private slots:
         QVERIFY(!QFileInfo::exists(unsaved));
     }
 
+    // A write cut short (a full disk, a kill) spoils only its own record: the
+    // next game starts on a line of its own, what is whole is imported, the
+    // cut record is set aside and said; an import run again (killed between
+    // its commit and the file's removal) adds no game twice.
+    void aRecoveryFileCutShortKeepsEveryWholeGame_data() {
+        QTest::addColumn<QByteArray>("cutAfter");
+        QTest::newRow("cut inside a quoted field") << QByteArray(",\"cu");
+        QTest::newRow("cut after a complete field") << QByteArray("\"cut\",20,");
+    }
+    void aRecoveryFileCutShortKeepsEveryWholeGame() {
+        QFETCH(QByteArray, cutAfter);
+        QTemporaryDir here;
+        const QString path = here.filePath(u"history.sqlite"_s);
+        const QString unsaved = here.filePath(u"history-unsaved.csv"_s);
+        QVERIFY(history::appendUnsaved(path, {game(u"a"_s, 10, 1, 10)}));
+        const qsizetype whole = readAll(unsaved).size();
+        QVERIFY(history::appendUnsaved(path, {game(u"cut"_s, 10, 1, 10)}));
+        const QByteArray cut =
+            readAll(unsaved).left(readAll(unsaved).indexOf(cutAfter) + cutAfter.size());
+        writeAll(unsaved, cut);
+        QVERIFY(history::appendUnsaved(path, {game(u"c"_s, 20, 1, 10)}));
+        const QByteArray file = readAll(unsaved);
+        {
+            Store s(path);
+            QCOMPARE(names(s.games({})), (QStringList{u"a/10"_s, u"c/20"_s}));
+            const QStringList aside = QDir(here.path()).entryList({u"*.csv.broken-*"_s});
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(readAll(here.filePath(aside[0])), cut.mid(whole) + "\r\n");
+            QVERIFY(s.notice().contains(aside[0]));
+        }
+        writeAll(unsaved, file);
+        QCOMPARE(names(Store(path).games({})), (QStringList{u"a/10"_s, u"c/20"_s}));
+    }
+
     // Each click goes with its game in the game's transaction, and comes back
     // whole, streamed, counted and deleted with it; a board that does not fit
     // and clicks that cannot be written never cost the game.
@@ -362,7 +401,15 @@ private slots:
         QCOMPARE(raw.row(u"SELECT length(positions), hex(substr(positions, 1, 5)) FROM boards "
                          u"WHERE game_id = 1 ORDER BY seq"_s),
                  (QVariantList{41, u"0201000000"_s}));
-        QString seen; // no positions, but the board's size
+        for (const QString& blob : {u"x'0201'"_s, u"x'02' || zeroblob(81)"_s}) { // 82 bytes, not 81
+            raw.row(u"UPDATE boards SET positions = %1 WHERE game_id = 2 AND seq = 3"_s.arg(blob));
+            const std::optional<history::GameDetail> damaged = s.detail(2);
+            QCOMPARE(damaged->kept, history::GameDetail::Clicks::NoBoards);
+            QCOMPARE(damaged->game.clickLog.size(), 3);
+            QVERIFY(damaged->game.clickLog[0].positions.isEmpty());
+        }
+        raw.row(u"DELETE FROM boards WHERE game_id = 2"_s);
+        QString seen; // no positions, but the board's size, without the boards
         QVERIFY(s.forEachClick({}, [&](const Game& g, const ClickRecord& k) {
             seen += g.name + QString::number(k.seq);
             return k.boardHeight == 7000 && k.positions.isEmpty();
@@ -373,11 +420,6 @@ private slots:
         QVERIFY(!s.forEachClick({u"b"_s, {}},
                                 [&](const Game&, const ClickRecord&) { return ++calls < 2; }));
         QCOMPARE(calls, 2);
-        raw.row(u"UPDATE boards SET positions = x'0201' WHERE game_id = 2 AND seq = 3"_s);
-        const std::optional<history::GameDetail> damaged = s.detail(2);
-        QCOMPARE(damaged->kept, history::GameDetail::Clicks::NoBoards);
-        QCOMPARE(damaged->game.clickLog.size(), 3);
-        QVERIFY(damaged->game.clickLog[0].positions.isEmpty());
         raw.row(u"CREATE TRIGGER no_clicks BEFORE INSERT ON clicks WHEN NEW.seq = 2 "
                 u"BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
         QVERIFY(s.record(withClicks(u"c"_s, 10, 2)));
@@ -386,12 +428,30 @@ private slots:
         QVERIFY(s.remove({1}));
         QCOMPARE(raw.row(u"SELECT count(*) FROM boards WHERE game_id = 1"_s), QVariantList{0});
         QCOMPARE(s.clickCount({}), 3);
+        // The newest game deleted by a connection without foreign keys: its
+        // id is not given again, and its clicks are never another game's.
+        raw.row(u"DROP TRIGGER no_clicks"_s);
+        QVERIFY(s.record(withClicks(u"d"_s, 10, 2)));
+        raw.row(u"DELETE FROM games WHERE id = 5"_s);
+        QVERIFY(s.record(withClicks(u"e"_s, 10, 3)));
+        QCOMPARE(s.games({}).last().id, 6);
+        QCOMPARE(s.detail(6)->game.clickLog.size(), 3);
     }
 
-    // A version-1 file keeps every game through its migration, even when the
-    // program is killed in the middle of it (here as its write passes a file
-    // size limit, while another copy holds the file open).
-    void aVersionOneFileIsMigratedWholeOrNotAtAll() {
+    // A file of an earlier version keeps every game and click through its
+    // migration, even when the program is killed in the middle of it (here as
+    // its write passes a file size limit, while another copy holds the file
+    // open); the clicks of a game deleted without foreign keys do not come back.
+    void aFileOfAnEarlierVersionIsMigratedWholeOrNotAtAll_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QVariantList>("click"); // radius, board size, clicks, identities
+        QTest::newRow("version 1: no clicks") << 1 << QVariantList{};
+        QTest::newRow("version 2: clicks without their radius")
+            << 2 << QVariantList{700, 9000, 7000, 1, 2};
+    }
+    void aFileOfAnEarlierVersionIsMigratedWholeOrNotAtAll() {
+        QFETCH(int, version);
+        QFETCH(QVariantList, click);
         QTemporaryDir here;
         const QString path = here.filePath(u"history.sqlite"_s);
         {
@@ -399,8 +459,21 @@ private slots:
             raw.row(u"CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT, name TEXT, "
                     u"first_number INTEGER, count INTEGER, radius INTEGER, elapsed_ms INTEGER, "
                     u"hits INTEGER, clicks INTEGER, line TEXT)"_s);
-            raw.row(u"INSERT INTO games (name, count) VALUES ('a', 10), ('b', 20)"_s);
-            raw.row(u"PRAGMA user_version = 1"_s);
+            raw.row(
+                u"INSERT INTO games (name, count, radius) VALUES ('a', 10, 350), ('b', 20, 700)"_s);
+            if (version == 2)
+                for (
+                    const QString& sql :
+                    {u"CREATE TABLE clicks (game_id INTEGER, seq INTEGER, t_ms INTEGER, x INTEGER, "
+                     u"y INTEGER, due INTEGER, due_x INTEGER, due_y INTEGER, distance INTEGER, "
+                     u"outcome TEXT, touched INTEGER, PRIMARY KEY (game_id, seq))"_s,
+                     u"CREATE TABLE boards (game_id INTEGER, seq INTEGER, width INTEGER, height "
+                     u"INTEGER, positions BLOB, PRIMARY KEY (game_id, seq))"_s,
+                     u"INSERT INTO clicks VALUES (2, 1, 5, 6, 7, 20, 8, 9, 10, 'hit', NULL), "
+                     u"(3, 1, 5, 6, 7, 20, 8, 9, 10, 'hit', NULL)"_s, // game 3 was deleted
+                     u"INSERT INTO boards VALUES (2, 1, 9000, 7000, x'02'), (3, 1, 1, 1, x'02')"_s})
+                    raw.row(sql);
+            raw.row(u"PRAGMA user_version = %1"_s.arg(version));
             raw.row(u"PRAGMA journal_mode = WAL"_s);
         }
         int opened[2];
@@ -431,15 +504,19 @@ private slots:
                 raw.row(
                     u"SELECT (SELECT count(*) FROM games), (SELECT count(*) FROM "
                     u"sqlite_master WHERE name = 'clicks'), (SELECT user_version FROM pragma_user_version)"_s),
-                (QVariantList{2, 0, 1}));
+                (QVariantList{2, version - 1, version}));
         }
         kill(holder, SIGKILL);
         waitpid(holder, nullptr, 0);
         Store s(path);
         QCOMPARE(names(s.games({})), (QStringList{u"a/10"_s, u"b/20"_s}));
-        QCOMPARE(s.detail(2)->kept, history::GameDetail::Clicks::None);
+        QCOMPARE(
+            Raw(path).row(u"SELECT c.radius, c.board_width, c.board_height, (SELECT count(*) "
+                          u"FROM clicks), (SELECT count(DISTINCT uid) FROM games) FROM clicks c"_s),
+            click);
         QVERIFY(s.record(withClicks(u"c"_s, 10, 2)));
-        QCOMPARE(s.clickCount({}), 2);
+        QCOMPARE(text(s.detail(3)->game.clickLog.value(0)),
+                 text(withClicks(u"c"_s, 10, 2).clickLog[0]));
     }
 
     void theCsvReadsBackFieldForField() {
