@@ -356,16 +356,27 @@ bool Store::Private::setAside() {
 }
 
 // Writes the whole games of the recovery file into the database in one
-// transaction (a game kept already, by its uid, is not written again), then
-// removes the file (only once they are committed). What cannot be read is
-// first copied beside it to a name of its own, and the player told.
+// transaction (a game kept already, by its uid, is not written again); once
+// they are committed, copies what cannot be read beside it to a name of its
+// own, tells the player, and only then removes the file. Whatever fails
+// first leaves the file for a later run, which adds no game twice.
 void Store::Private::importUnsaved() {
     const QString file = unsavedPath(path);
     if (state != State::Ready || !QFileInfo::exists(file))
         return;
     const std::optional<UnsavedFile> read = readUnsaved(path);
-    if (!read)
+    if (!read || !exec(QStringLiteral("BEGIN IMMEDIATE")))
         return;
+    QSqlError error;
+    for (const Game& g : read->games)
+        if (!insert(g, &error)) {
+            exec(QStringLiteral("ROLLBACK"));
+            return;
+        }
+    if (!exec(QStringLiteral("COMMIT"))) {
+        exec(QStringLiteral("ROLLBACK"));
+        return;
+    }
     if (!read->unreadable.isEmpty()) {
         const QString stamp =
             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -373,7 +384,7 @@ void Store::Private::importUnsaved() {
         QFile out(aside);
         for (int n = 2; !out.open(QIODevice::WriteOnly | QIODevice::NewOnly); ++n) {
             if (!QFileInfo::exists(aside))
-                return; // cannot be written: the file stays for a later run
+                return; // cannot be written
             aside = file + QStringLiteral(".broken-") + stamp + QStringLiteral("-%1").arg(n);
             out.setFileName(aside);
         }
@@ -386,18 +397,7 @@ void Store::Private::importUnsaved() {
                 .arg(native(aside));
         notice = notice.isEmpty() ? told : notice + u'\n' + told;
     }
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return;
-    QSqlError error;
-    for (const Game& g : read->games)
-        if (!insert(g, &error)) {
-            exec(QStringLiteral("ROLLBACK"));
-            return;
-        }
-    if (exec(QStringLiteral("COMMIT")))
-        QFile::remove(file);
-    else
-        exec(QStringLiteral("ROLLBACK"));
+    QFile::remove(file);
 }
 
 } // namespace history

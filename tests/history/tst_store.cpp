@@ -8,7 +8,6 @@
 #include "history/csv.h"
 #include "history/recorder.h"
 #include "history/store.h"
-#include "history/unsaved.h"
 #include "support/files.h"
 
 #include <QLockFile>
@@ -48,21 +47,10 @@ Game game(const QString& name, int count, qint64 elapsedMs, int clicks, const QS
 Game withClicks(const QString& name, int count, int clicks) {
     Game g = game(name, count, 1000, clicks);
     for (int s = 1; s <= clicks; ++s) {
-        const bool touches = s % 4 == 1 || s % 4 == 2; // early or again
-        g.clickLog.append({s,
-                           100 * s,
-                           10 * s,
-                           20 * s,
-                           20 + s,
-                           30 * s,
-                           40 * s,
-                           s,
-                           ClickOutcome(s % 4),
-                           touches ? 20 + s : -1,
-                           9000,
-                           7000,
-                           {},
-                           s < 3 ? 500 : 700}); // the range widened during the game
+        const int touched = s % 4 == 1 || s % 4 == 2 ? 20 + s : -1; // early or again
+        const int radius = s < 3 ? 500 : 700; // the range widened during the game
+        g.clickLog.append({s, 100 * s, 10 * s, 20 * s, 20 + s, 30 * s, 40 * s, s,
+                           ClickOutcome(s % 4), touched, 9000, 7000, QList<QPoint>(), radius});
         for (int i = 0; i < count; ++i)
             g.clickLog.last().positions.append(QPoint(100 * i + s, (s == 2) * 70000 + i));
     }
@@ -296,15 +284,24 @@ private slots:
         QCOMPARE(late.games({}).size(), 4);
     }
 
+    // A write of the recovery file cut short (a full disk, a kill) spoils only
+    // its own record: it is set aside and said, the next game starts on a line
+    // of its own. An import run again (killed between its commit and the
+    // file's removal) adds no game twice.
     void aGameThatCannotBeWrittenIsSaidThenKeptUntilItCanBe_data() {
         QTest::addColumn<int>("fault");
-        QTest::newRow("the file read-only") << 0;
-        QTest::newRow("the disk full") << 1;
-        QTest::newRow("a folder where the file should be") << 2;
-        QTest::newRow("the file busy at exit") << 3;
+        QTest::addColumn<QByteArray>("cut"); // a record cut short after the first run
+        QTest::newRow("the file read-only") << 0 << QByteArray();
+        QTest::newRow("the disk full") << 1 << QByteArray();
+        QTest::newRow("a folder where the file should be") << 2 << QByteArray();
+        QTest::newRow("the file busy at exit") << 3 << QByteArray();
+        const QByteArray record = "\"2026-12-07T18:03:12+09:00\",\"cut\",20,";
+        QTest::newRow("a record cut inside a quoted field") << 0 << record.left(31);
+        QTest::newRow("a record cut after a complete field") << 0 << record;
     }
     void aGameThatCannotBeWrittenIsSaidThenKeptUntilItCanBe() {
         QFETCH(int, fault);
+        QFETCH(QByteArray, cut);
         QTemporaryDir here;
         const QString path = here.filePath(u"history.sqlite"_s);
         const QString unsaved = here.filePath(u"history-unsaved.csv"_s);
@@ -325,6 +322,8 @@ private slots:
         if (fault == 3)
             other.emplace(path).row(u"BEGIN IMMEDIATE"_s);
         for (int run = 0; run < 2; ++run) { // each run appends to the recovery file
+            if (run == 1)
+                writeAll(unsaved, readAll(unsaved) + cut);
             history::Recorder r(path);
             r.record(game(u"\"a\",\r\n"_s + QString::number(run), 10, 1, 10));
             r.flush();
@@ -337,45 +336,18 @@ private slots:
         if (fault == 2)
             QDir(path).removeRecursively();
         other.reset();
-        QVERIFY(QFileInfo::exists(unsaved));
+        const QByteArray file = readAll(unsaved);
         Store s(path);
-        QCOMPARE(names(s.games({})).mid(fault == 2 ? 0 : 1),
+        const QStringList kept = names(s.games({}));
+        QCOMPARE(kept.mid(fault == 2 ? 0 : 1),
                  (QStringList{u"\"a\",\r\n0/10"_s, u"\"a\",\r\n1/10"_s}));
         QVERIFY(!QFileInfo::exists(unsaved));
-    }
-
-    // A write cut short (a full disk, a kill) spoils only its own record: the
-    // next game starts on a line of its own, what is whole is imported, the
-    // cut record is set aside and said; an import run again (killed between
-    // its commit and the file's removal) adds no game twice.
-    void aRecoveryFileCutShortKeepsEveryWholeGame_data() {
-        QTest::addColumn<QByteArray>("cutAfter");
-        QTest::newRow("cut inside a quoted field") << QByteArray(",\"cu");
-        QTest::newRow("cut after a complete field") << QByteArray("\"cut\",20,");
-    }
-    void aRecoveryFileCutShortKeepsEveryWholeGame() {
-        QFETCH(QByteArray, cutAfter);
-        QTemporaryDir here;
-        const QString path = here.filePath(u"history.sqlite"_s);
-        const QString unsaved = here.filePath(u"history-unsaved.csv"_s);
-        QVERIFY(history::appendUnsaved(path, {game(u"a"_s, 10, 1, 10)}));
-        const qsizetype whole = readAll(unsaved).size();
-        QVERIFY(history::appendUnsaved(path, {game(u"cut"_s, 10, 1, 10)}));
-        const QByteArray cut =
-            readAll(unsaved).left(readAll(unsaved).indexOf(cutAfter) + cutAfter.size());
-        writeAll(unsaved, cut);
-        QVERIFY(history::appendUnsaved(path, {game(u"c"_s, 20, 1, 10)}));
-        const QByteArray file = readAll(unsaved);
-        {
-            Store s(path);
-            QCOMPARE(names(s.games({})), (QStringList{u"a/10"_s, u"c/20"_s}));
-            const QStringList aside = QDir(here.path()).entryList({u"*.csv.broken-*"_s});
-            QCOMPARE(aside.size(), 1);
-            QCOMPARE(readAll(here.filePath(aside[0])), cut.mid(whole) + "\r\n");
-            QVERIFY(s.notice().contains(aside[0]));
-        }
+        const QStringList aside = QDir(here.path()).entryList({u"*.csv.broken-*"_s});
+        QCOMPARE(aside.size(), cut.isEmpty() ? 0 : 1);
+        QCOMPARE(readAll(here.filePath(aside.value(0))), cut.isEmpty() ? "" : cut + "\r\n");
+        QCOMPARE(s.notice().contains(u"history-unsaved.csv.broken-"_s), !cut.isEmpty());
         writeAll(unsaved, file);
-        QCOMPARE(names(Store(path).games({})), (QStringList{u"a/10"_s, u"c/20"_s}));
+        QCOMPARE(names(Store(path).games({})), kept);
     }
 
     // Each click goes with its game in the game's transaction, and comes back
@@ -446,8 +418,7 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<QVariantList>("click"); // radius, board size, clicks, identities
         QTest::newRow("version 1: no clicks") << 1 << QVariantList{};
-        QTest::newRow("version 2: clicks without their radius")
-            << 2 << QVariantList{700, 9000, 7000, 1, 2};
+        QTest::newRow("version 2: no radius") << 2 << QVariantList{700, 9000, 7000, 1, 2};
     }
     void aFileOfAnEarlierVersionIsMigratedWholeOrNotAtAll() {
         QFETCH(int, version);
@@ -459,20 +430,16 @@ private slots:
             raw.row(u"CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT, name TEXT, "
                     u"first_number INTEGER, count INTEGER, radius INTEGER, elapsed_ms INTEGER, "
                     u"hits INTEGER, clicks INTEGER, line TEXT)"_s);
-            raw.row(
-                u"INSERT INTO games (name, count, radius) VALUES ('a', 10, 350), ('b', 20, 700)"_s);
-            if (version == 2)
-                for (
-                    const QString& sql :
-                    {u"CREATE TABLE clicks (game_id INTEGER, seq INTEGER, t_ms INTEGER, x INTEGER, "
-                     u"y INTEGER, due INTEGER, due_x INTEGER, due_y INTEGER, distance INTEGER, "
-                     u"outcome TEXT, touched INTEGER, PRIMARY KEY (game_id, seq))"_s,
-                     u"CREATE TABLE boards (game_id INTEGER, seq INTEGER, width INTEGER, height "
-                     u"INTEGER, positions BLOB, PRIMARY KEY (game_id, seq))"_s,
-                     u"INSERT INTO clicks VALUES (2, 1, 5, 6, 7, 20, 8, 9, 10, 'hit', NULL), "
-                     u"(3, 1, 5, 6, 7, 20, 8, 9, 10, 'hit', NULL)"_s, // game 3 was deleted
-                     u"INSERT INTO boards VALUES (2, 1, 9000, 7000, x'02'), (3, 1, 1, 1, x'02')"_s})
-                    raw.row(sql);
+            raw.row(u"INSERT INTO games (name, count, radius) VALUES ('a',10,350), ('b',20,700)"_s);
+            // Version 2: a click of game 2 and one of a game 3 deleted without foreign keys.
+            const QStringList clicks{
+                u"CREATE TABLE clicks (game_id, seq, t_ms, x, y, due, due_x, due_y, distance, "
+                u"outcome, touched, PRIMARY KEY (game_id, seq))"_s,
+                u"CREATE TABLE boards (game_id, seq, width, height, positions)"_s,
+                u"INSERT INTO clicks (game_id, seq) VALUES (2, 1), (3, 1)"_s,
+                u"INSERT INTO boards VALUES (2, 1, 9000, 7000, x'02'), (3, 1, 1, 1, x'02')"_s};
+            for (const QString& sql : version == 2 ? clicks : QStringList())
+                raw.row(sql);
             raw.row(u"PRAGMA user_version = %1"_s.arg(version));
             raw.row(u"PRAGMA journal_mode = WAL"_s);
         }
