@@ -102,9 +102,19 @@ int busyTimeout() {
 
 bool Store::Private::insert(const Game& game, QSqlError* error) {
     QSqlQuery q(db);
+    // Kept already (a retry, an import run again): the caller's transaction
+    // holds the write lock, so no other copy can add it in between.
+    q.prepare(QStringLiteral("SELECT 1 FROM games WHERE uid = ?"));
+    q.addBindValue(game.uid);
+    if (!q.exec()) {
+        *error = q.lastError();
+        return false;
+    }
+    if (q.next())
+        return true;
     q.prepare(QStringLiteral("INSERT INTO games (finished, name, first_number, count, radius, "
                              "elapsed_ms, hits, clicks, line, uid) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?) ON CONFLICT (uid) DO NOTHING"));
+                             "?, ?, ?)"));
     q.addBindValue(isoWithOffset(game.finished));
     q.addBindValue(game.name);
     q.addBindValue(game.firstNumber);
@@ -119,8 +129,6 @@ bool Store::Private::insert(const Game& game, QSqlError* error) {
         *error = q.lastError();
         return false;
     }
-    if (q.numRowsAffected() == 0)
-        return true; // kept already
     if (game.clickLog.isEmpty() || !exec(QStringLiteral("SAVEPOINT clicks")))
         return true;
     if (!insertClicks(q.lastInsertId(), game))

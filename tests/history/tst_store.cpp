@@ -46,6 +46,7 @@ Game game(const QString& name, int count, qint64 elapsedMs, int clicks, const QS
 // board of the second click needs 4-byte coordinates.
 Game withClicks(const QString& name, int count, int clicks) {
     Game g = game(name, count, 1000, clicks);
+    g.uid = name;
     for (int s = 1; s <= clicks; ++s) {
         const int touched = s % 4 == 1 || s % 4 == 2 ? 20 + s : -1; // early or again
         const int radius = s < 3 ? 500 : 700; // the range widened during the game
@@ -357,7 +358,7 @@ private slots:
         const QString path = dir.filePath(u"clicks.sqlite"_s);
         Store s(path);
         const Game a = withClicks(u"a"_s, 10, 5);
-        QVERIFY(s.record(a) && s.record(withClicks(u"b"_s, 20, 3)));
+        QVERIFY(s.record(a) && s.record(withClicks(u"b"_s, 20, 3)) && s.record(a)); // once
         QVERIFY(s.record(game(u"old"_s, 10, 1, 10)));
         const std::optional<history::GameDetail> one = s.detail(1);
         QCOMPARE(one->kept, history::GameDetail::Clicks::Whole);
@@ -367,9 +368,9 @@ private slots:
         QCOMPARE(s.detail(3)->kept, history::GameDetail::Clicks::None);
         QVERIFY(!s.detail(99));
         Raw raw(path);
-        QCOMPARE(raw.row(u"SELECT count(*), sum(touched IS NULL), sum(outcome = 'hit') FROM clicks "
-                         u"WHERE game_id = 1"_s),
-                 (QVariantList{5, 2, 1}));
+        QCOMPARE(
+            raw.row(u"SELECT count(*), sum(touched IS NULL), sum(outcome = 'hit') FROM clicks"_s),
+            (QVariantList{8, 3, 1}));
         QCOMPARE(raw.row(u"SELECT length(positions), hex(substr(positions, 1, 5)) FROM boards "
                          u"WHERE game_id = 1 ORDER BY seq"_s),
                  (QVariantList{41, u"0201000000"_s}));
@@ -397,7 +398,7 @@ private slots:
         QVERIFY(s.record(withClicks(u"c"_s, 10, 2)));
         QCOMPARE(s.detail(4)->kept, history::GameDetail::Clicks::None);
         QCOMPARE(raw.row(u"SELECT count(*) FROM boards WHERE game_id = 4"_s), QVariantList{0});
-        QVERIFY(s.remove({1}));
+        QVERIFY(Store(path).remove({1})); // foreign keys on in a store that made no tables
         QCOMPARE(raw.row(u"SELECT count(*) FROM boards WHERE game_id = 1"_s), QVariantList{0});
         QCOMPARE(s.clickCount({}), 3);
         // The newest game deleted by a connection without foreign keys: its
@@ -408,6 +409,10 @@ private slots:
         QVERIFY(s.record(withClicks(u"e"_s, 10, 3)));
         QCOMPARE(s.games({}).last().id, 6);
         QCOMPARE(s.detail(6)->game.clickLog.size(), 3);
+        raw.row(u"DELETE FROM sqlite_sequence"_s); // as a tool that copies the tables leaves it
+        raw.row(u"DELETE FROM games WHERE id = 6"_s);
+        QVERIFY(s.record(withClicks(u"f"_s, 10, 3))); // id 5 again
+        QCOMPARE(s.detail(5)->game.clickLog.size(), 3);
     }
 
     // A file of an earlier version keeps every game and click through its
@@ -433,8 +438,8 @@ private slots:
             raw.row(u"INSERT INTO games (name, count, radius) VALUES ('a',10,350), ('b',20,700)"_s);
             // Version 2: a click of game 2 and one of a game 3 deleted without foreign keys.
             const QStringList clicks{
-                u"CREATE TABLE clicks (game_id, seq, t_ms, x, y, due, due_x, due_y, distance, "
-                u"outcome, touched, PRIMARY KEY (game_id, seq))"_s,
+                u"CREATE TABLE clicks (game_id REFERENCES games ON DELETE CASCADE, seq, t_ms, x, "
+                u"y, due, due_x, due_y, distance, outcome, touched, PRIMARY KEY (game_id, seq))"_s,
                 u"CREATE TABLE boards (game_id, seq, width, height, positions)"_s,
                 u"INSERT INTO clicks (game_id, seq) VALUES (2, 1), (3, 1)"_s,
                 u"INSERT INTO boards VALUES (2, 1, 9000, 7000, x'02'), (3, 1, 1, 1, x'02')"_s};
@@ -465,14 +470,10 @@ private slots:
         waitpid(migrating, &status, 0);
         QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         QVERIFY(QFileInfo(path + u"-wal"_s).size() > 32); // killed while writing it
-        {
-            Raw raw(path);
-            QCOMPARE(
-                raw.row(
-                    u"SELECT (SELECT count(*) FROM games), (SELECT count(*) FROM "
-                    u"sqlite_master WHERE name = 'clicks'), (SELECT user_version FROM pragma_user_version)"_s),
-                (QVariantList{2, version - 1, version}));
-        }
+        QCOMPARE(Raw(path).row(u"SELECT (SELECT count(*) FROM games), (SELECT count(*) FROM "
+                               u"sqlite_master WHERE name = 'clicks'), (SELECT user_version FROM "
+                               u"pragma_user_version)"_s),
+                 (QVariantList{2, version - 1, version}));
         kill(holder, SIGKILL);
         waitpid(holder, nullptr, 0);
         Store s(path);
