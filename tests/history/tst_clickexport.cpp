@@ -26,10 +26,9 @@ using testing::readCsv;
 namespace {
 
 Game game(qint64 id, const QString& name, int offset = 9 * 3600) {
-    const QDate day(2026, 12, 7);
-    const QTime time(18, 3, 12); // at offset 0 as the store reads it back: UTC
-    const QDateTime finished =
-        offset ? QDateTime(day, time, QTimeZone(offset)) : QDateTime(day, time, Qt::UTC);
+    QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12), Qt::UTC); // as the store reads +00:00
+    if (offset)
+        finished.setTimeZone(QTimeZone(offset));
     return {id, finished, name, 20, 30, 500, 0, 0, 0, {}, {}, {}};
 }
 

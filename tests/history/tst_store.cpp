@@ -299,6 +299,8 @@ private slots:
         const QByteArray record = "\"2026-12-07T18:03:12+09:00\",\"cut\",20,";
         QTest::newRow("a record cut inside a quoted field") << 0 << record.left(31);
         QTest::newRow("a record cut after a complete field") << 0 << record;
+        QTest::newRow("a record cut between its CR and LF")
+            << 0 << record + "10,500,1,10,10,\"\",\"u\"\r";
     }
     void aGameThatCannotBeWrittenIsSaidThenKeptUntilItCanBe() {
         QFETCH(int, fault);
@@ -349,6 +351,8 @@ private slots:
         QCOMPARE(s.notice().contains(u"history-unsaved.csv.broken-"_s), !cut.isEmpty());
         writeAll(unsaved, file);
         QCOMPARE(names(Store(path).games({})), kept);
+        writeAll(unsaved, cut); // no header: a file this version cannot read is set aside whole
+        QCOMPARE(Store(path).notice().contains(u"history-unsaved.csv.broken-"_s), !cut.isEmpty());
     }
 
     // Each click goes with its game in the game's transaction, and comes back

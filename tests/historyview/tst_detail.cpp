@@ -105,8 +105,7 @@ private slots:
         QCOMPARE(w.replay->click(), &w.detail().game.clickLog[3]);
         QCOMPARE(w.stepLabel->text(), u"クリック 4 / 13　1.40 秒　次の数字 2　早すぎ（5）"_s);
 
-        // The early click's cross lies on 5 in its colour; 2 is ringed in red
-        // at the click's own radius.
+        // The early click's cross lies on 5 in its colour; 2 is ringed in red at its radius.
         const QImage image = w.replay->grab().toImage();
         const QTransform t = w.replay->boardToView();
         QCOMPARE(image.pixelColor(t.map(QPointF(6500, 5000)).toPoint()),
