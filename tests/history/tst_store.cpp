@@ -8,6 +8,7 @@
 #include "history/csv.h"
 #include "history/recorder.h"
 #include "history/store.h"
+#include "history/unsaved.h"
 #include "support/files.h"
 
 #include <QLockFile>
@@ -351,8 +352,8 @@ private slots:
         QCOMPARE(s.notice().contains(u"history-unsaved.csv.broken-"_s), !cut.isEmpty());
         writeAll(unsaved, file);
         QCOMPARE(names(Store(path).games({})), kept);
-        writeAll(unsaved, cut); // no header: a file this version cannot read is set aside whole
-        QCOMPARE(Store(path).notice().contains(u"history-unsaved.csv.broken-"_s), !cut.isEmpty());
+        writeAll(unsaved, cut + "\r\n"); // a file of unknown columns is set aside whole
+        QVERIFY(Store(path).notice().contains(u"history-unsaved.csv.broken-"_s));
     }
 
     // Each click goes with its game in the game's transaction, and comes back
@@ -402,6 +403,7 @@ private slots:
         QVERIFY(s.record(withClicks(u"c"_s, 10, 2)));
         QCOMPARE(s.detail(4)->kept, history::GameDetail::Clicks::None);
         QCOMPARE(raw.row(u"SELECT count(*) FROM boards WHERE game_id = 4"_s), QVariantList{0});
+        QVERIFY(history::appendUnsaved(path, {a})); // kept already: not imported again
         QVERIFY(Store(path).remove({1})); // foreign keys on in a store that made no tables
         QCOMPARE(raw.row(u"SELECT count(*) FROM boards WHERE game_id = 1"_s), QVariantList{0});
         QCOMPARE(s.clickCount({}), 3);
