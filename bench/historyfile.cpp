@@ -76,6 +76,7 @@ history::Game generatedGame(int count, int misses, unsigned seed) {
             k.positions.append(place());
         k.boardWidth = 12000;
         k.boardHeight = 8000;
+        k.radius = g.radius;
         k.due = due;
         const QPoint centre = k.positions[due - 20];
         k.dueX = centre.x();

@@ -57,6 +57,9 @@ struct ClickRecord {
     // positions[i] is the centre of number first + i. Empty when the board
     // was not kept or not read.
     QList<QPoint> positions;
+    // The hit radius the click was judged at (the player may change it
+    // during a game), in twips.
+    int radius = 0;
 };
 
 } // namespace engine

@@ -31,6 +31,7 @@ const engine::ClickRecord& keepClick(Frm1& f, double X, double Y) {
         engine::classifyClick(f.posX, f.posY, f.s1, last, r.due, X, Y, f.atari);
     r.outcome = judged.outcome;
     r.touched = judged.touched;
+    r.radius = f.atari;
     r.boardWidth = ui::toInteger(f.form().clientWidth());
     r.boardHeight = ui::toInteger(f.form().clientHeight());
     r.positions.reserve(last - f.s1 + 1);

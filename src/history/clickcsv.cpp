@@ -3,6 +3,7 @@
 #include "history/clickcsv.h"
 
 #include "history/csv.h"
+#include "history/unsaved.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -34,7 +35,9 @@ constexpr Column Columns[] = {
      "How many numbers the game had (10 .. 50): the range is first_number .. first_number + count "
      "- 1.",
      nullptr},
-    {"radius", "Hit radius", "How far from a number's centre a click still lies on the number.",
+    {"radius", "Hit radius",
+     "The hit radius the click was judged at (it may change during a game): how far from a "
+     "number's centre a click still lies on the number.",
      "twips"},
     {"seq", "Click number", "1, 2, ... in the order of the game's clicks after the start click.",
      nullptr},
@@ -51,7 +54,7 @@ constexpr Column Columns[] = {
     {"due_y", "Due y", "The centre of the number due from the board's top edge.", "twips"},
     {"distance", "Distance", "From the click point to the centre of the number due, rounded.",
      "twips"},
-    {"outcome", "Outcome", "What the click met, judged at the game's hit radius.", nullptr},
+    {"outcome", "Outcome", "What the click met, judged at the click's hit radius.", nullptr},
     {"touched", "Number touched",
      "The number an early or again click lay on; empty for a hit or an empty click.", nullptr},
     {"board_width", "Board width",
@@ -63,17 +66,18 @@ constexpr Column Columns[] = {
 constexpr qint64 ProgressRows = 500;    // rows between two progress reports
 constexpr qsizetype ChunkBytes = 65536; // bytes gathered before one write
 
-// The columns of a game, the same on each of its rows, each followed by a comma.
+// The columns of a game, the same on each of its rows, each followed by a
+// comma; `finished` as the store keeps it (+00:00, never Z).
 QByteArray gameFields(const Game& game) {
-    const QDateTime withOffset = game.finished.toOffsetFromUtc(game.finished.offsetFromUtc());
-    return QByteArray::number(game.id) + ',' + withOffset.toString(Qt::ISODate).toUtf8() + ',' +
+    return QByteArray::number(game.id) + ',' + isoWithOffset(game.finished).toUtf8() + ',' +
            csvField(game.name).toUtf8() + ',' + QByteArray::number(game.firstNumber) + ',' +
-           QByteArray::number(game.count) + ',' + QByteArray::number(game.radius) + ',';
+           QByteArray::number(game.count) + ',';
 }
 
 void appendClick(QByteArray& out, const engine::ClickRecord& c, qint64 sincePrevious) {
-    for (const qint64 n : {qint64(c.seq), qint64(c.tMs), sincePrevious, qint64(c.x), qint64(c.y),
-                           qint64(c.due), qint64(c.dueX), qint64(c.dueY), qint64(c.distance)})
+    for (const qint64 n :
+         {qint64(c.radius), qint64(c.seq), qint64(c.tMs), sincePrevious, qint64(c.x), qint64(c.y),
+          qint64(c.due), qint64(c.dueX), qint64(c.dueY), qint64(c.distance)})
         out += QByteArray::number(n) + ',';
     out += engine::outcomeName(c.outcome).toLatin1() + ',';
     if (c.touched >= 0)

@@ -28,10 +28,17 @@ struct Game {
     // written by Store::record; Store::detail reads it back, Store::games
     // leaves it empty.
     QList<engine::ClickRecord> clickLog;
+    // The game's own identity, made once when the board hands it over
+    // (newGameUid), so that a game written twice (a retry, a recovery file
+    // imported again) is kept once. Empty: the store gives it one.
+    QString uid;
 };
 
-// The date and time a game is kept with, in the history file and the
-// recovery file alike: local time with its UTC offset, 2026-12-07T18:03:12+09:00.
+// The date and time a game is kept with, in the history file, the recovery
+// file and both exports alike: local time with its UTC offset,
+// 2026-12-07T18:03:12+09:00.
 QString isoWithOffset(const QDateTime& t);
+// A new identity for a finished game: a random UUID without braces.
+QString newGameUid();
 
 } // namespace history

@@ -10,6 +10,7 @@
 #include <QAtomicInteger>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QVariant>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,13 +22,12 @@ namespace {
 // How long a write waits for another running copy before the row is kept back.
 QAtomicInteger<int> busyTimeoutMs = 5000;
 
-const QString GameColumns = QStringLiteral("g.id, g.finished, g.name, g.first_number, g.count, "
-                                           "g.radius, g.elapsed_ms, g.hits, g.clicks, g.line");
-const QString ClickColumns = QStringLiteral("c.seq, c.t_ms, c.x, c.y, c.due, c.due_x, c.due_y, "
-                                            "c.distance, c.outcome, c.touched, b.width, b.height");
-const QString ClicksAndBoards =
-    QStringLiteral(" JOIN clicks c ON c.game_id = g.id"
-                   " LEFT JOIN boards b ON b.game_id = c.game_id AND b.seq = c.seq");
+const QString GameColumns =
+    QStringLiteral("g.id, g.finished, g.name, g.first_number, g.count, g.radius, g.elapsed_ms, "
+                   "g.hits, g.clicks, g.line, g.uid");
+const QString ClickColumns =
+    QStringLiteral("c.seq, c.t_ms, c.x, c.y, c.due, c.due_x, c.due_y, c.distance, c.outcome, "
+                   "c.touched, c.board_width, c.board_height, c.radius");
 
 Game gameAt(const QSqlQuery& q) {
     Game g;
@@ -41,6 +41,7 @@ Game gameAt(const QSqlQuery& q) {
     g.hits = q.value(7).toInt();
     g.clicks = q.value(8).toInt();
     g.line = q.value(9).toString();
+    g.uid = q.value(10).toString();
     return g;
 }
 
@@ -67,6 +68,7 @@ engine::ClickRecord clickAt(const QSqlQuery& q, int at) {
     k.touched = q.value(at + 9).isNull() ? -1 : q.value(at + 9).toInt();
     k.boardWidth = q.value(at + 10).toInt();
     k.boardHeight = q.value(at + 11).toInt();
+    k.radius = q.value(at + 12).toInt();
     return k;
 }
 
@@ -90,14 +92,29 @@ void bind(QSqlQuery& q, const Filter& filter) {
 
 } // namespace
 
+QString newGameUid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 int busyTimeout() {
     return busyTimeoutMs.loadRelaxed();
 }
 
 bool Store::Private::insert(const Game& game, QSqlError* error) {
     QSqlQuery q(db);
+    // Kept already (a retry, an import run again): the caller's transaction
+    // holds the write lock, so no other copy can add it in between.
+    q.prepare(QStringLiteral("SELECT 1 FROM games WHERE uid = ?"));
+    q.addBindValue(game.uid);
+    if (!q.exec()) {
+        *error = q.lastError();
+        return false;
+    }
+    if (q.next())
+        return true;
     q.prepare(QStringLiteral("INSERT INTO games (finished, name, first_number, count, radius, "
-                             "elapsed_ms, hits, clicks, line) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                             "elapsed_ms, hits, clicks, line, uid) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                             "?, ?, ?)"));
     q.addBindValue(isoWithOffset(game.finished));
     q.addBindValue(game.name);
     q.addBindValue(game.firstNumber);
@@ -107,6 +124,7 @@ bool Store::Private::insert(const Game& game, QSqlError* error) {
     q.addBindValue(game.hits);
     q.addBindValue(game.clicks);
     q.addBindValue(game.line);
+    q.addBindValue(game.uid.isEmpty() ? newGameUid() : game.uid);
     if (!q.exec()) {
         *error = q.lastError();
         return false;
@@ -121,11 +139,22 @@ bool Store::Private::insert(const Game& game, QSqlError* error) {
 
 bool Store::Private::insertClicks(const QVariant& gameId, const Game& game) {
     using engine::ClickOutcome;
+    // Rows of a game deleted without foreign keys that once had this id are
+    // not this game's.
+    for (const char* table : {"clicks", "boards"}) {
+        QSqlQuery orphans(db);
+        orphans.prepare(
+            QStringLiteral("DELETE FROM %1 WHERE game_id = ?").arg(QLatin1String(table)));
+        orphans.addBindValue(gameId);
+        if (!orphans.exec())
+            return false;
+    }
     QSqlQuery c(db);
     QSqlQuery b(db);
-    c.prepare(
-        QStringLiteral("INSERT INTO clicks (game_id, seq, t_ms, x, y, due, due_x, due_y, "
-                       "distance, outcome, touched) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    c.prepare(QStringLiteral(
+        "INSERT INTO clicks (game_id, seq, t_ms, x, y, due, due_x, due_y, distance, outcome, "
+        "touched, radius, board_width, board_height) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?)"));
     b.prepare(QStringLiteral(
         "INSERT INTO boards (game_id, seq, width, height, positions) VALUES (?, ?, ?, ?, ?)"));
     for (const engine::ClickRecord& k : game.clickLog) {
@@ -134,7 +163,8 @@ bool Store::Private::insertClicks(const QVariant& gameId, const Game& game) {
              {gameId, QVariant(k.seq), QVariant(qint64(k.tMs)), QVariant(k.x), QVariant(k.y),
               QVariant(k.due), QVariant(k.dueX), QVariant(k.dueY), QVariant(k.distance),
               QVariant(engine::outcomeName(k.outcome)),
-              touches && k.touched >= 0 ? QVariant(k.touched) : QVariant()})
+              touches && k.touched >= 0 ? QVariant(k.touched) : QVariant(), QVariant(k.radius),
+              QVariant(k.boardWidth), QVariant(k.boardHeight)})
             c.addBindValue(v);
         if (!c.exec())
             return false;
@@ -261,15 +291,17 @@ std::optional<GameDetail> Store::detail(qint64 id) const {
         return std::nullopt;
     GameDetail detail{gameAt(q), GameDetail::Clicks::None};
     QList<engine::ClickRecord>& clicks = detail.game.clickLog;
-    q.prepare(QStringLiteral("SELECT %1, b.positions FROM games g").arg(ClickColumns) +
-              ClicksAndBoards + QStringLiteral(" WHERE g.id = ? ORDER BY c.seq"));
+    q.prepare(QStringLiteral("SELECT %1, b.positions FROM games g JOIN clicks c ON c.game_id = g.id"
+                             " LEFT JOIN boards b ON b.game_id = c.game_id AND b.seq = c.seq"
+                             " WHERE g.id = ? ORDER BY c.seq")
+                  .arg(ClickColumns));
     q.addBindValue(id);
     bool boards = true; // every click has a board that fits the game
     if (q.exec())
         while (q.next()) {
             clicks.append(clickAt(q, 0));
             std::optional<QList<QPoint>> p =
-                unpackPositions(q.value(12).toByteArray(), detail.game.count);
+                unpackPositions(q.value(13).toByteArray(), detail.game.count);
             if (p)
                 clicks.last().positions = std::move(*p);
             boards = boards && p;
@@ -289,9 +321,9 @@ bool Store::forEachClick(
         return false;
     QSqlQuery q(d->db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1, %2 FROM games g").arg(GameColumns, ClickColumns) +
-              ClicksAndBoards + where(filter, u"g."_s) +
-              QStringLiteral(" ORDER BY g.id DESC, c.seq"));
+    q.prepare(QStringLiteral("SELECT %1, %2 FROM games g JOIN clicks c ON c.game_id = g.id")
+                  .arg(GameColumns, ClickColumns) +
+              where(filter, u"g."_s) + QStringLiteral(" ORDER BY g.id DESC, c.seq"));
     bind(q, filter);
     if (!q.exec())
         return false;
@@ -299,7 +331,7 @@ bool Store::forEachClick(
     while (q.next()) {
         if (q.value(0).toLongLong() != game.id)
             game = gameAt(q);
-        if (!each(game, clickAt(q, 10)))
+        if (!each(game, clickAt(q, 11)))
             return false;
     }
     return q.lastError().type() == QSqlError::NoError;

@@ -101,6 +101,21 @@ bool Store::Private::open(bool readOnly) {
     return true;
 }
 
+bool Store::Private::openForVersion() {
+    if (QFileInfo::exists(path) && open(true)) {
+        bool newer = false;
+        {
+            QSqlQuery q(db);
+            newer = q.exec(QStringLiteral("PRAGMA user_version")) && q.next() &&
+                    q.value(0).toInt() > SchemaVersion;
+        }
+        if (newer)
+            return true;
+        db.close();
+    }
+    return open(false);
+}
+
 bool Store::Private::ready(bool writing) {
     if (schemaReady && writing && !(fileId(path) == judged)) {
         schemaReady = false;
@@ -127,7 +142,7 @@ bool Store::Private::ready(bool writing) {
     }
     bool damaged = std::exchange(damagedInUse, false);
     if (!damaged) {
-        if (!db.isOpen() && !open(false)) {
+        if (!db.isOpen() && !openForVersion()) {
             state = State::Unavailable;
             notice = cannot;
             return false;
@@ -198,7 +213,7 @@ bool Store::Private::prepare(bool* damaged) {
     // WAL lets a reader and a writer (the window and the game, or two running
     // copies) work at once; the mode stays with the file.
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL"), &error) ||
-        (version < SchemaVersion && !migrate(version, &error))) {
+        (version < SchemaVersion && !migrate(&error))) {
         *damaged = isDamage(error);
         failure = whyText(error);
         return false;
@@ -207,42 +222,96 @@ bool Store::Private::prepare(bool* damaged) {
     return true;
 }
 
-// Brings a file of an older version (0: a new file) to this one in one
-// transaction, keeping every row: a second copy starting at the same moment
-// waits and then finds the tables made, and a run killed part way leaves the
-// file as it was.
-bool Store::Private::migrate(int version, QSqlError* error) {
+namespace {
+
+// The statements that bring the tables of `version` to SchemaVersion.
+QStringList migrationSteps(int version) {
+    const QString games =
+        QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY AUTOINCREMENT, finished TEXT, "
+                       "name TEXT, first_number INTEGER, count INTEGER, radius INTEGER, "
+                       "elapsed_ms INTEGER, hits INTEGER, clicks INTEGER, line TEXT, uid TEXT)");
+    const QString gameColumns = QStringLiteral(
+        "id, finished, name, first_number, count, radius, elapsed_ms, hits, clicks, line");
     QStringList steps;
     if (version < 1)
-        steps << QStringLiteral("CREATE TABLE IF NOT EXISTS games ("
-                                "id INTEGER PRIMARY KEY, finished TEXT, name TEXT, "
-                                "first_number INTEGER, count INTEGER, radius INTEGER, "
-                                "elapsed_ms INTEGER, hits INTEGER, clicks INTEGER, line TEXT)")
-              << QStringLiteral("CREATE INDEX IF NOT EXISTS games_by_name ON games (name, count)")
-              << QStringLiteral("CREATE INDEX IF NOT EXISTS games_by_count ON games (count)");
+        steps << games.arg(QStringLiteral("games"));
+    else
+        steps << games.arg(QStringLiteral("games_new"))
+              << QStringLiteral("INSERT INTO games_new (%1, uid) SELECT %1, "
+                                "lower(hex(randomblob(16))) FROM games")
+                     .arg(gameColumns)
+              << QStringLiteral("DROP TABLE games")
+              << QStringLiteral("ALTER TABLE games_new RENAME TO games");
+    steps << QStringLiteral("CREATE INDEX games_by_name ON games (name, count)")
+          << QStringLiteral("CREATE INDEX games_by_count ON games (count)")
+          << QStringLiteral("CREATE UNIQUE INDEX games_by_uid ON games (uid)");
     if (version < 2)
         steps << QStringLiteral(
-                     "CREATE TABLE IF NOT EXISTS clicks ("
+                     "CREATE TABLE clicks ("
                      "game_id INTEGER REFERENCES games(id) ON DELETE CASCADE, seq INTEGER, "
                      "t_ms INTEGER, x INTEGER, y INTEGER, due INTEGER, due_x INTEGER, "
                      "due_y INTEGER, distance INTEGER, outcome TEXT, touched INTEGER, "
+                     "radius INTEGER, board_width INTEGER, board_height INTEGER, "
                      "PRIMARY KEY (game_id, seq))")
-              << QStringLiteral("CREATE TABLE IF NOT EXISTS boards ("
+              << QStringLiteral("CREATE TABLE boards ("
                                 "game_id INTEGER REFERENCES games(id) ON DELETE CASCADE, "
                                 "seq INTEGER, width INTEGER, height INTEGER, positions BLOB, "
                                 "PRIMARY KEY (game_id, seq))");
+    else
+        steps << QStringLiteral("DELETE FROM clicks WHERE game_id NOT IN (SELECT id FROM games)")
+              << QStringLiteral("DELETE FROM boards WHERE game_id NOT IN (SELECT id FROM games)")
+              << QStringLiteral("ALTER TABLE clicks ADD COLUMN radius INTEGER")
+              << QStringLiteral("ALTER TABLE clicks ADD COLUMN board_width INTEGER")
+              << QStringLiteral("ALTER TABLE clicks ADD COLUMN board_height INTEGER")
+              << QStringLiteral(
+                     "UPDATE clicks SET radius = (SELECT radius FROM games g "
+                     "WHERE g.id = clicks.game_id), board_width = (SELECT width FROM boards b "
+                     "WHERE b.game_id = clicks.game_id AND b.seq = clicks.seq), board_height = "
+                     "(SELECT height FROM boards b WHERE b.game_id = clicks.game_id AND "
+                     "b.seq = clicks.seq)");
     steps << QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion);
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE"), error))
-        return false;
-    for (const QString& step : steps)
-        if (!exec(step, error)) {
+    return steps;
+}
+
+} // namespace
+
+// Brings a file of an older version (0: a new file) to this one in one
+// transaction, keeping every row: a second copy starting at the same moment
+// waits and then finds the tables made, and a run killed part way leaves the
+// file as it was. Version 3 never reuses a game's id (AUTOINCREMENT: the table
+// is rebuilt with its rows), gives each game an identity, keeps each click's
+// radius and board size (filled from its game and its board), and drops the
+// clicks and boards of games deleted by a connection without foreign keys.
+bool Store::Private::migrate(QSqlError* error) {
+    // Off for the rebuild, so that dropping the old table deletes no click;
+    // it takes effect only outside a transaction.
+    exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    const bool migrated = [&] {
+        if (!exec(QStringLiteral("BEGIN IMMEDIATE"), error))
+            return false;
+        // Read again under the lock: another copy may have migrated meanwhile.
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+            *error = q.lastError();
             exec(QStringLiteral("ROLLBACK"));
             return false;
         }
-    if (exec(QStringLiteral("COMMIT"), error))
-        return true;
-    exec(QStringLiteral("ROLLBACK"));
-    return false;
+        const int version = q.value(0).toInt();
+        q.finish();
+        if (version >= SchemaVersion)
+            return exec(QStringLiteral("ROLLBACK"), error);
+        for (const QString& step : migrationSteps(version))
+            if (!exec(step, error)) {
+                exec(QStringLiteral("ROLLBACK"));
+                return false;
+            }
+        if (exec(QStringLiteral("COMMIT"), error))
+            return true;
+        exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }();
+    exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return migrated;
 }
 
 // Moves the file judged damaged and its journal files to names of their own
@@ -286,24 +355,49 @@ bool Store::Private::setAside() {
     return true;
 }
 
-// Writes the games of the recovery file into the database in one
-// transaction, then removes the file (only once they are committed).
+// Writes the whole games of the recovery file into the database in one
+// transaction (a game kept already, by its uid, is not written again); once
+// they are committed, copies what cannot be read beside it to a name of its
+// own, tells the player, and only then removes the file. Whatever fails
+// first leaves the file for a later run, which adds no game twice.
 void Store::Private::importUnsaved() {
-    if (state != State::Ready || !QFileInfo::exists(unsavedPath(path)))
+    const QString file = unsavedPath(path);
+    if (state != State::Ready || !QFileInfo::exists(file))
         return;
-    const std::optional<QList<Game>> games = readUnsaved(path);
-    if (!games || !exec(QStringLiteral("BEGIN IMMEDIATE")))
+    const std::optional<UnsavedFile> read = readUnsaved(path);
+    if (!read || !exec(QStringLiteral("BEGIN IMMEDIATE")))
         return;
     QSqlError error;
-    for (const Game& g : *games)
+    for (const Game& g : read->games)
         if (!insert(g, &error)) {
             exec(QStringLiteral("ROLLBACK"));
             return;
         }
-    if (exec(QStringLiteral("COMMIT")))
-        QFile::remove(unsavedPath(path));
-    else
+    if (!exec(QStringLiteral("COMMIT"))) {
         exec(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    if (!read->unreadable.isEmpty()) {
+        const QString stamp =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString aside = file + QStringLiteral(".broken-") + stamp;
+        QFile out(aside);
+        for (int n = 2; !out.open(QIODevice::WriteOnly | QIODevice::NewOnly); ++n) {
+            if (!QFileInfo::exists(aside))
+                return; // cannot be written
+            aside = file + QStringLiteral(".broken-") + stamp + QStringLiteral("-%1").arg(n);
+            out.setFileName(aside);
+        }
+        if (out.write(read->unreadable) != read->unreadable.size() || !out.flush()) {
+            out.remove(); // a partial copy of its own: the file stays whole
+            return;
+        }
+        const QString told =
+            QStringLiteral("保存を待っていた記録の一部が読めないため %1 に移しました")
+                .arg(native(aside));
+        notice = notice.isEmpty() ? told : notice + u'\n' + told;
+    }
+    QFile::remove(file);
 }
 
 } // namespace history

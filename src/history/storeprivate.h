@@ -15,7 +15,7 @@
 namespace history {
 
 // The version of the tables this program writes.
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 // Which file a path named when it was looked at: device and inode.
 struct FileId {
@@ -49,14 +49,18 @@ struct Store::Private {
     bool exec(const QString& sql, QSqlError* error = nullptr);
     // Writes one game's row inside the caller's transaction, then its clicks
     // and boards under a savepoint: clicks that cannot be written are rolled
-    // back and the game is kept without them.
+    // back and the game is kept without them. A game whose uid is already
+    // kept is not written again (true).
     bool insert(const Game& game, QSqlError* error);
     bool insertClicks(const QVariant& gameId, const Game& game);
 
 private:
     bool open(bool readOnly);
+    // Opens the file read-only when a newer version wrote it (so that not
+    // even closing the connection writes it), read-write otherwise.
+    bool openForVersion();
     bool prepare(bool* damaged);
-    bool migrate(int version, QSqlError* error);
+    bool migrate(QSqlError* error);
     bool setAside();
     void importUnsaved();
 };

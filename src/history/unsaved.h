@@ -17,16 +17,26 @@ namespace history {
 // every text field quoted), a header line, then one record per game with the
 // columns of the table `games` without `id` (the database gives one on
 // import): finished, name, first_number, count, radius, elapsed_ms, hits,
-// clicks, line. The clicks of such a game are not kept.
+// clicks, line, uid (a file of an earlier version has no uid: its games are
+// given one made from the record itself). The clicks of such a game are not
+// kept.
 
 QString unsavedPath(const QString& databasePath);
 // Appends the games (the header first when the file is new), never
-// overwriting what is there, under the lock beside the database; false when
-// they could not be written whole.
+// overwriting what is there, under the lock beside the database; a file
+// whose last record was cut short first gets the line ended, so that the new
+// records start on a line of their own. False when they could not be written
+// whole.
 bool appendUnsaved(const QString& databasePath, const QList<Game>& games);
-// Every game of the recovery file; an empty list when there is none, nullopt
-// when it cannot be read as one (it is then left for the player). The caller
-// holds the lock beside the database.
-std::optional<QList<Game>> readUnsaved(const QString& databasePath);
+
+// What a recovery file holds.
+struct UnsavedFile {
+    QList<Game> games;     // every whole record, in order
+    QByteArray unreadable; // the bytes of every record cut short or unreadable
+                           // (the whole file when its header is not known)
+};
+// The recovery file read; an empty one when there is none, nullopt when it
+// cannot be opened. The caller holds the lock beside the database.
+std::optional<UnsavedFile> readUnsaved(const QString& databasePath);
 
 } // namespace history

@@ -151,8 +151,11 @@ void ReplayView::paintEvent(QPaintEvent*) {
 
     // The click: for a miss a dashed line from the ring of the number due, a
     // cross, the word.
+    // The number due is ringed at the hit radius the click was judged at (the
+    // game's for a click kept without its own).
     const QPointF due = t.map(QPointF(click_->dueX, click_->dueY));
-    const double ring = std::max(std::max(radius_, engine::NumberCircleRadius) * scale, r) + 2;
+    const int radius = click_->radius > 0 ? click_->radius : radius_;
+    const double ring = std::max(std::max(radius, engine::NumberCircleRadius) * scale, r) + 2;
     const QColor colour = outcomeColour(click_->outcome);
     const QPointF at = t.map(QPointF(click_->x, click_->y));
     const QLineF toDue(at, due);

@@ -42,6 +42,7 @@ void Frm1::ShowGameResult() {
     game.hits = g.hits;
     game.clicks = g.clicks;
     game.line = line;
+    game.uid = history::newGameUid();
     game.clickLog = std::move(clickLog);
     recorder().record(std::move(game));
 }

@@ -37,7 +37,7 @@ QStringList texts(const QList<engine::ClickRecord>& log) {
     QStringList out;
     for (const engine::ClickRecord& r : log)
         out << text({r.seq, r.tMs, r.x, r.y, r.due, r.dueX, r.dueY, r.distance, r.touched,
-                     r.boardWidth, r.boardHeight},
+                     r.boardWidth, r.boardHeight, r.radius},
                     r.outcome, r.positions);
     return out;
 }
@@ -93,6 +93,7 @@ private slots:
         QVERIFY(t->clickLog.isEmpty());
         QTest::mouseClick(t->opt6[1].radio(), Qt::LeftButton); // middle: 500 twips
         const std::int64_t startMs = t.fakes.clock.ms;
+        int radius = 500;
         QStringList expected;
         const auto step = [&](int aimedAt, Outcome outcome, int touched = -1, int dx = 0) {
             const int due = t->s1 + t->c;
@@ -107,7 +108,7 @@ private slots:
                 ui::toInteger(std::hypot(p.x() - centre.x(), p.y() - centre.y()));
             expected << text({expected.size() + 1, t.fakes.clock.ms - startMs, ui::toInteger(p.x()),
                               ui::toInteger(p.y()), due, centre.x(), centre.y(), distance, touched,
-                              11010, 6000},
+                              11010, 6000, radius},
                              outcome, board);
             t.click(p);
         };
@@ -115,6 +116,8 @@ private slots:
         step(s1 + 1, Outcome::Early, s1 + 1);
         step(s1, Outcome::Hit, -1, 400);
         step(s1, Outcome::Again, s1);
+        QTest::mouseClick(t->opt6[2].radio(), Qt::LeftButton); // wide from here on: 700 twips
+        radius = 700;
         step(-1, Outcome::Empty);
         for (int n = s1 + 1; n < s1 + t->s2; ++n)
             step(n, Outcome::Hit);

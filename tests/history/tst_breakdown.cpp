@@ -25,18 +25,9 @@ struct Click {
 QList<ClickRecord> clicks(const QList<Click>& list) {
     QList<ClickRecord> out;
     qint64 t = 0;
-    for (const Click& c : list) {
-        ClickRecord r;
-        r.seq = int(out.size()) + 1;
-        r.tMs = t += c.gap;
-        r.due = c.due;
-        r.dueX = c.x;
-        r.dueY = c.y;
-        r.outcome = c.outcome;
-        r.boardWidth = 10000;
-        r.boardHeight = 6000;
-        out << r;
-    }
+    for (const Click& c : list)
+        out.append({int(out.size()) + 1, t += c.gap, 0, 0, c.due, c.x, c.y, 0, c.outcome, -1, 10000,
+                    6000, QList<QPoint>(), 0});
     return out;
 }
 

@@ -25,13 +25,17 @@ using testing::readCsv;
 
 namespace {
 
-Game game(qint64 id, const QString& name) {
-    const QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12), QTimeZone(9 * 3600));
-    return {id, finished, name, 20, 30, 500, 0, 0, 0, {}, {}};
+Game game(qint64 id, const QString& name, int offset = 9 * 3600) {
+    QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12), Qt::UTC); // as the store reads +00:00
+    if (offset)
+        finished.setTimeZone(QTimeZone(offset));
+    return {id, finished, name, 20, 30, 500, 0, 0, 0, {}, {}, {}};
 }
 
+// The player widens the hit range after the first click of a game.
 engine::ClickRecord click(int seq, qint64 tMs, ClickOutcome outcome, int touched = -1) {
-    return {seq, tMs, 100 + seq, 200, 20 + seq, 110, 230, 32, outcome, touched, 9600, 7200, {}};
+    return {seq, tMs,     100 + seq, 200,  20 + seq, 110, 230,
+            32,  outcome, touched,   9600, 7200,     {},  seq == 1 ? 500 : 700};
 }
 
 // `n` clicks of one game.
@@ -62,25 +66,26 @@ private slots:
         const auto rows = [&](const history::ClickSink& each) {
             return each(game(9, odd), click(1, 1500, ClickOutcome::Hit)) &&
                    each(game(9, odd), click(2, 2100, ClickOutcome::Early, 25)) &&
-                   each(game(7, u"花子"_s), click(1, 900, ClickOutcome::Again, 0)) &&
-                   each(game(7, u"花子"_s), click(2, 1000, ClickOutcome::Empty));
+                   each(game(7, u"花子"_s, 0), click(1, 900, ClickOutcome::Again, 0)) &&
+                   each(game(7, u"花子"_s, 0), click(2, 1000, ClickOutcome::Empty));
         };
         const history::ClickExport r = history::writeClickCsv(file(u"c.csv"_s), rows, 4);
         QVERIFY(r.saved() && r.clicks == 4 && r.games == 2);
         const QByteArray bytes = readAll(file(u"c.csv"_s));
         QVERIFY(bytes.startsWith("\xEF\xBB\xBFgame_id,"));
         const QList<QStringList> csv = readCsv(QString::fromUtf8(bytes.mid(3)));
-        const QStringList game9{u"9"_s,  u"2026-12-07T18:03:12+09:00"_s, odd, u"20"_s, u"30"_s,
-                                u"500"_s};
-        const QStringList game7{u"7"_s, game9[1], u"花子"_s, u"20"_s, u"30"_s, u"500"_s};
-        QCOMPARE(csv,
-                 (QList<QStringList>{
-                     u"game_id,finished,name,first_number,count,radius,seq,t_ms,dt_ms,x,y,due,"
-                     u"due_x,due_y,distance,outcome,touched,board_width,board_height"_s.split(u','),
-                     game9 + u"1,1500,1500,101,200,21,110,230,32,hit,,9600,7200"_s.split(u','),
-                     game9 + u"2,2100,600,102,200,22,110,230,32,early,25,9600,7200"_s.split(u','),
-                     game7 + u"1,900,900,101,200,21,110,230,32,again,0,9600,7200"_s.split(u','),
-                     game7 + u"2,1000,100,102,200,22,110,230,32,empty,,9600,7200"_s.split(u',')}));
+        const QStringList game9{u"9"_s, u"2026-12-07T18:03:12+09:00"_s, odd, u"20"_s, u"30"_s};
+        const QStringList game7{u"7"_s, u"2026-12-07T18:03:12+00:00"_s, u"花子"_s, u"20"_s,
+                                u"30"_s};
+        QCOMPARE(
+            csv,
+            (QList<QStringList>{
+                u"game_id,finished,name,first_number,count,radius,seq,t_ms,dt_ms,x,y,due,"
+                u"due_x,due_y,distance,outcome,touched,board_width,board_height"_s.split(u','),
+                game9 + u"500,1,1500,1500,101,200,21,110,230,32,hit,,9600,7200"_s.split(u','),
+                game9 + u"700,2,2100,600,102,200,22,110,230,32,early,25,9600,7200"_s.split(u','),
+                game7 + u"500,1,900,900,101,200,21,110,230,32,again,0,9600,7200"_s.split(u','),
+                game7 + u"700,2,1000,100,102,200,22,110,230,32,empty,,9600,7200"_s.split(u',')}));
 
         const QJsonObject sidecar = QJsonDocument::fromJson(readAll(file(u"c.json"_s))).object();
         QCOMPARE(sidecar.keys().size(), csv[0].size());
@@ -89,6 +94,8 @@ private slots:
                     sidecar[column][u"Description"_s].isString());
         QCOMPARE(sidecar[u"dt_ms"_s][u"Units"_s], u"ms"_s);
         QCOMPARE(sidecar[u"distance"_s][u"Units"_s], u"twips"_s);
+        QVERIFY(
+            sidecar[u"radius"_s][u"Description"_s].toString().contains(u"the click was judged"_s));
         QVERIFY(!sidecar[u"seq"_s].toObject().contains(u"Units"_s));
         const QJsonObject levels = sidecar[u"outcome"_s][u"Levels"_s].toObject();
         QCOMPARE(levels.keys(), (QStringList{u"again"_s, u"early"_s, u"empty"_s, u"hit"_s}));

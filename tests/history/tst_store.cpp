@@ -8,6 +8,7 @@
 #include "history/csv.h"
 #include "history/recorder.h"
 #include "history/store.h"
+#include "history/unsaved.h"
 #include "support/files.h"
 
 #include <QLockFile>
@@ -39,28 +40,19 @@ namespace {
 
 Game game(const QString& name, int count, qint64 elapsedMs, int clicks, const QString& line = {}) {
     const QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12), QTimeZone(9 * 3600));
-    return {0, finished, name, 20, count, 500, elapsedMs, count, clicks, line, {}};
+    return {0, finished, name, 20, count, 500, elapsedMs, count, clicks, line, {}, {}};
 }
 
 // A game of `clicks` clicks, each outcome in turn, every board kept; the
 // board of the second click needs 4-byte coordinates.
 Game withClicks(const QString& name, int count, int clicks) {
     Game g = game(name, count, 1000, clicks);
+    g.uid = name;
     for (int s = 1; s <= clicks; ++s) {
-        const bool touches = s % 4 == 1 || s % 4 == 2; // early or again
-        g.clickLog.append({s,
-                           100 * s,
-                           10 * s,
-                           20 * s,
-                           20 + s,
-                           30 * s,
-                           40 * s,
-                           s,
-                           ClickOutcome(s % 4),
-                           touches ? 20 + s : -1,
-                           9000,
-                           7000,
-                           {}});
+        const int touched = s % 4 == 1 || s % 4 == 2 ? 20 + s : -1; // early or again
+        const int radius = s < 3 ? 500 : 700; // the range widened during the game
+        g.clickLog.append({s, 100 * s, 10 * s, 20 * s, 20 + s, 30 * s, 40 * s, s,
+                           ClickOutcome(s % 4), touched, 9000, 7000, QList<QPoint>(), radius});
         for (int i = 0; i < count; ++i)
             g.clickLog.last().positions.append(QPoint(100 * i + s, (s == 2) * 70000 + i));
     }
@@ -71,7 +63,7 @@ QString text(const ClickRecord& k) {
     QString t = engine::outcomeName(k.outcome);
     for (qint64 v : {qint64(k.seq), qint64(k.tMs), qint64(k.x), qint64(k.y), qint64(k.due),
                      qint64(k.dueX), qint64(k.dueY), qint64(k.distance), qint64(k.touched),
-                     qint64(k.boardWidth), qint64(k.boardHeight)})
+                     qint64(k.boardWidth), qint64(k.boardHeight), qint64(k.radius)})
         t += u' ' + QString::number(v);
     for (QPoint p : k.positions)
         t += u" %1,%2"_s.arg(p.x()).arg(p.y());
@@ -137,7 +129,7 @@ private slots:
             QVERIFY(s.record(game(u""_s, 10, 4000, 10)));
         }
         Raw raw(path);
-        QCOMPARE(raw.row(u"PRAGMA user_version"_s), QVariantList{2});
+        QCOMPARE(raw.row(u"PRAGMA user_version"_s), QVariantList{3});
         QCOMPARE(raw.row(u"PRAGMA journal_mode"_s), QVariantList{u"wal"_s});
         QCOMPARE(raw.row(u"SELECT id, finished, name, first_number, count, radius, elapsed_ms, "
                          u"hits, clicks, line FROM games ORDER BY id LIMIT 1"_s),
@@ -161,17 +153,20 @@ private slots:
         // Its count index damaged too: a newer file is never judged by this version's checks.
         writeAll(path, readAll(path).replace(3 * 4096, 4096, QByteArray(4096, 'Z')));
         raw.row(u"PRAGMA user_version = 99"_s); // in the journal until a writer checkpoints it
-        const QByteArray before = readAll(path);
+        // A copy of the file and its journal that no other connection holds open.
+        const QString newer = dir.filePath(u"newer.sqlite"_s);
+        const QByteArrayList before{readAll(path), readAll(path + u"-wal"_s)};
+        writeAll(newer, before[0]);
+        writeAll(newer + u"-wal"_s, before[1]);
         {
-            Store s(path);
+            Store s(newer);
             QCOMPARE(s.state(), Store::State::ReadOnly);
             QVERIFY(s.notice().contains(u"書き込みません"_s));
             QCOMPARE(s.games({}).size(), 3);
             QVERIFY(!s.record(game(u"x"_s, 10, 1, 10)));
             QVERIFY(!s.remove({1}));
-            raw.db.close(); // `s` closes last
         }
-        QCOMPARE(readAll(path), before);
+        QCOMPARE((QByteArrayList{readAll(newer), readAll(newer + u"-wal"_s)}), before);
     }
 
     void anUnreadableFileIsSetAsideNeverOverwritten_data() {
@@ -291,15 +286,26 @@ private slots:
         QCOMPARE(late.games({}).size(), 4);
     }
 
+    // A write of the recovery file cut short (a full disk, a kill) spoils only
+    // its own record: it is set aside and said, the next game starts on a line
+    // of its own. An import run again (killed between its commit and the
+    // file's removal) adds no game twice.
     void aGameThatCannotBeWrittenIsSaidThenKeptUntilItCanBe_data() {
         QTest::addColumn<int>("fault");
-        QTest::newRow("the file read-only") << 0;
-        QTest::newRow("the disk full") << 1;
-        QTest::newRow("a folder where the file should be") << 2;
-        QTest::newRow("the file busy at exit") << 3;
+        QTest::addColumn<QByteArray>("cut"); // a record cut short after the first run
+        QTest::newRow("the file read-only") << 0 << QByteArray();
+        QTest::newRow("the disk full") << 1 << QByteArray();
+        QTest::newRow("a folder where the file should be") << 2 << QByteArray();
+        QTest::newRow("the file busy at exit") << 3 << QByteArray();
+        const QByteArray record = "\"2026-12-07T18:03:12+09:00\",\"cut\",20,";
+        QTest::newRow("a record cut inside a quoted field") << 0 << record.left(31);
+        QTest::newRow("a record cut after a complete field") << 0 << record;
+        QTest::newRow("a record cut between its CR and LF")
+            << 0 << record + "10,500,1,10,10,\"\",\"u\"\r";
     }
     void aGameThatCannotBeWrittenIsSaidThenKeptUntilItCanBe() {
         QFETCH(int, fault);
+        QFETCH(QByteArray, cut);
         QTemporaryDir here;
         const QString path = here.filePath(u"history.sqlite"_s);
         const QString unsaved = here.filePath(u"history-unsaved.csv"_s);
@@ -320,6 +326,8 @@ private slots:
         if (fault == 3)
             other.emplace(path).row(u"BEGIN IMMEDIATE"_s);
         for (int run = 0; run < 2; ++run) { // each run appends to the recovery file
+            if (run == 1)
+                writeAll(unsaved, readAll(unsaved) + cut);
             history::Recorder r(path);
             r.record(game(u"\"a\",\r\n"_s + QString::number(run), 10, 1, 10));
             r.flush();
@@ -332,11 +340,20 @@ private slots:
         if (fault == 2)
             QDir(path).removeRecursively();
         other.reset();
-        QVERIFY(QFileInfo::exists(unsaved));
+        const QByteArray file = readAll(unsaved);
         Store s(path);
-        QCOMPARE(names(s.games({})).mid(fault == 2 ? 0 : 1),
+        const QStringList kept = names(s.games({}));
+        QCOMPARE(kept.mid(fault == 2 ? 0 : 1),
                  (QStringList{u"\"a\",\r\n0/10"_s, u"\"a\",\r\n1/10"_s}));
         QVERIFY(!QFileInfo::exists(unsaved));
+        const QStringList aside = QDir(here.path()).entryList({u"*.csv.broken-*"_s});
+        QCOMPARE(aside.size(), cut.isEmpty() ? 0 : 1);
+        QCOMPARE(readAll(here.filePath(aside.value(0))), cut.isEmpty() ? "" : cut + "\r\n");
+        QCOMPARE(s.notice().contains(u"history-unsaved.csv.broken-"_s), !cut.isEmpty());
+        writeAll(unsaved, file);
+        QCOMPARE(names(Store(path).games({})), kept);
+        writeAll(unsaved, cut + "\r\n"); // a file of unknown columns is set aside whole
+        QVERIFY(Store(path).notice().contains(u"history-unsaved.csv.broken-"_s));
     }
 
     // Each click goes with its game in the game's transaction, and comes back
@@ -346,7 +363,7 @@ private slots:
         const QString path = dir.filePath(u"clicks.sqlite"_s);
         Store s(path);
         const Game a = withClicks(u"a"_s, 10, 5);
-        QVERIFY(s.record(a) && s.record(withClicks(u"b"_s, 20, 3)));
+        QVERIFY(s.record(a) && s.record(withClicks(u"b"_s, 20, 3)) && s.record(a)); // once
         QVERIFY(s.record(game(u"old"_s, 10, 1, 10)));
         const std::optional<history::GameDetail> one = s.detail(1);
         QCOMPARE(one->kept, history::GameDetail::Clicks::Whole);
@@ -356,13 +373,21 @@ private slots:
         QCOMPARE(s.detail(3)->kept, history::GameDetail::Clicks::None);
         QVERIFY(!s.detail(99));
         Raw raw(path);
-        QCOMPARE(raw.row(u"SELECT count(*), sum(touched IS NULL), sum(outcome = 'hit') FROM clicks "
-                         u"WHERE game_id = 1"_s),
-                 (QVariantList{5, 2, 1}));
+        QCOMPARE(
+            raw.row(u"SELECT count(*), sum(touched IS NULL), sum(outcome = 'hit') FROM clicks"_s),
+            (QVariantList{8, 3, 1}));
         QCOMPARE(raw.row(u"SELECT length(positions), hex(substr(positions, 1, 5)) FROM boards "
                          u"WHERE game_id = 1 ORDER BY seq"_s),
                  (QVariantList{41, u"0201000000"_s}));
-        QString seen; // no positions, but the board's size
+        for (const QString& blob : {u"x'0201'"_s, u"x'02' || zeroblob(81)"_s}) { // 82 bytes, not 81
+            raw.row(u"UPDATE boards SET positions = %1 WHERE game_id = 2 AND seq = 3"_s.arg(blob));
+            const std::optional<history::GameDetail> damaged = s.detail(2);
+            QCOMPARE(damaged->kept, history::GameDetail::Clicks::NoBoards);
+            QCOMPARE(damaged->game.clickLog.size(), 3);
+            QVERIFY(damaged->game.clickLog[0].positions.isEmpty());
+        }
+        raw.row(u"DELETE FROM boards WHERE game_id = 2"_s);
+        QString seen; // no positions, but the board's size, without the boards
         QVERIFY(s.forEachClick({}, [&](const Game& g, const ClickRecord& k) {
             seen += g.name + QString::number(k.seq);
             return k.boardHeight == 7000 && k.positions.isEmpty();
@@ -373,25 +398,42 @@ private slots:
         QVERIFY(!s.forEachClick({u"b"_s, {}},
                                 [&](const Game&, const ClickRecord&) { return ++calls < 2; }));
         QCOMPARE(calls, 2);
-        raw.row(u"UPDATE boards SET positions = x'0201' WHERE game_id = 2 AND seq = 3"_s);
-        const std::optional<history::GameDetail> damaged = s.detail(2);
-        QCOMPARE(damaged->kept, history::GameDetail::Clicks::NoBoards);
-        QCOMPARE(damaged->game.clickLog.size(), 3);
-        QVERIFY(damaged->game.clickLog[0].positions.isEmpty());
         raw.row(u"CREATE TRIGGER no_clicks BEFORE INSERT ON clicks WHEN NEW.seq = 2 "
                 u"BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
         QVERIFY(s.record(withClicks(u"c"_s, 10, 2)));
         QCOMPARE(s.detail(4)->kept, history::GameDetail::Clicks::None);
         QCOMPARE(raw.row(u"SELECT count(*) FROM boards WHERE game_id = 4"_s), QVariantList{0});
-        QVERIFY(s.remove({1}));
+        QVERIFY(history::appendUnsaved(path, {a})); // kept already: not imported again
+        QVERIFY(Store(path).remove({1})); // foreign keys on in a store that made no tables
         QCOMPARE(raw.row(u"SELECT count(*) FROM boards WHERE game_id = 1"_s), QVariantList{0});
         QCOMPARE(s.clickCount({}), 3);
+        // The newest game deleted by a connection without foreign keys: its
+        // id is not given again, and its clicks are never another game's.
+        raw.row(u"DROP TRIGGER no_clicks"_s);
+        QVERIFY(s.record(withClicks(u"d"_s, 10, 2)));
+        raw.row(u"DELETE FROM games WHERE id = 5"_s);
+        QVERIFY(s.record(withClicks(u"e"_s, 10, 3)));
+        QCOMPARE(s.games({}).last().id, 6);
+        QCOMPARE(s.detail(6)->game.clickLog.size(), 3);
+        raw.row(u"DELETE FROM sqlite_sequence"_s); // as a tool that copies the tables leaves it
+        raw.row(u"DELETE FROM games WHERE id = 6"_s);
+        QVERIFY(s.record(withClicks(u"f"_s, 10, 3))); // id 5 again
+        QCOMPARE(s.detail(5)->game.clickLog.size(), 3);
     }
 
-    // A version-1 file keeps every game through its migration, even when the
-    // program is killed in the middle of it (here as its write passes a file
-    // size limit, while another copy holds the file open).
-    void aVersionOneFileIsMigratedWholeOrNotAtAll() {
+    // A file of an earlier version keeps every game and click through its
+    // migration, even when the program is killed in the middle of it (here as
+    // its write passes a file size limit, while another copy holds the file
+    // open); the clicks of a game deleted without foreign keys do not come back.
+    void aFileOfAnEarlierVersionIsMigratedWholeOrNotAtAll_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QVariantList>("click"); // radius, board size, clicks, identities
+        QTest::newRow("version 1: no clicks") << 1 << QVariantList{};
+        QTest::newRow("version 2: no radius") << 2 << QVariantList{700, 9000, 7000, 1, 2};
+    }
+    void aFileOfAnEarlierVersionIsMigratedWholeOrNotAtAll() {
+        QFETCH(int, version);
+        QFETCH(QVariantList, click);
         QTemporaryDir here;
         const QString path = here.filePath(u"history.sqlite"_s);
         {
@@ -399,8 +441,17 @@ private slots:
             raw.row(u"CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT, name TEXT, "
                     u"first_number INTEGER, count INTEGER, radius INTEGER, elapsed_ms INTEGER, "
                     u"hits INTEGER, clicks INTEGER, line TEXT)"_s);
-            raw.row(u"INSERT INTO games (name, count) VALUES ('a', 10), ('b', 20)"_s);
-            raw.row(u"PRAGMA user_version = 1"_s);
+            raw.row(u"INSERT INTO games (name, count, radius) VALUES ('a',10,350), ('b',20,700)"_s);
+            // Version 2: a click of game 2 and one of a game 3 deleted without foreign keys.
+            const QStringList clicks{
+                u"CREATE TABLE clicks (game_id REFERENCES games ON DELETE CASCADE, seq, t_ms, x, "
+                u"y, due, due_x, due_y, distance, outcome, touched, PRIMARY KEY (game_id, seq))"_s,
+                u"CREATE TABLE boards (game_id, seq, width, height, positions)"_s,
+                u"INSERT INTO clicks (game_id, seq) VALUES (2, 1), (3, 1)"_s,
+                u"INSERT INTO boards VALUES (2, 1, 9000, 7000, x'02'), (3, 1, 1, 1, x'02')"_s};
+            for (const QString& sql : version == 2 ? clicks : QStringList())
+                raw.row(sql);
+            raw.row(u"PRAGMA user_version = %1"_s.arg(version));
             raw.row(u"PRAGMA journal_mode = WAL"_s);
         }
         int opened[2];
@@ -425,21 +476,21 @@ private slots:
         waitpid(migrating, &status, 0);
         QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         QVERIFY(QFileInfo(path + u"-wal"_s).size() > 32); // killed while writing it
-        {
-            Raw raw(path);
-            QCOMPARE(
-                raw.row(
-                    u"SELECT (SELECT count(*) FROM games), (SELECT count(*) FROM "
-                    u"sqlite_master WHERE name = 'clicks'), (SELECT user_version FROM pragma_user_version)"_s),
-                (QVariantList{2, 0, 1}));
-        }
+        QCOMPARE(Raw(path).row(u"SELECT (SELECT count(*) FROM games), (SELECT count(*) FROM "
+                               u"sqlite_master WHERE name = 'clicks'), (SELECT user_version FROM "
+                               u"pragma_user_version)"_s),
+                 (QVariantList{2, version - 1, version}));
         kill(holder, SIGKILL);
         waitpid(holder, nullptr, 0);
         Store s(path);
         QCOMPARE(names(s.games({})), (QStringList{u"a/10"_s, u"b/20"_s}));
-        QCOMPARE(s.detail(2)->kept, history::GameDetail::Clicks::None);
+        QCOMPARE(
+            Raw(path).row(u"SELECT c.radius, c.board_width, c.board_height, (SELECT count(*) "
+                          u"FROM clicks), (SELECT count(DISTINCT uid) FROM games) FROM clicks c"_s),
+            click);
         QVERIFY(s.record(withClicks(u"c"_s, 10, 2)));
-        QCOMPARE(s.clickCount({}), 2);
+        QCOMPARE(text(s.detail(3)->game.clickLog.value(0)),
+                 text(withClicks(u"c"_s, 10, 2).clickLog[0]));
     }
 
     void theCsvReadsBackFieldForField() {

@@ -52,6 +52,7 @@ GameDetail fixedGame(GameDetail::Clicks kept = GameDetail::Clicks::Whole) {
         r.touched = i == 3 ? 5 : i == 6 ? 1 : -1;
         r.boardWidth = 12000;
         r.boardHeight = 7000;
+        r.radius = i < 5 ? 700 : 500; // the range narrowed after the fifth click
         const auto at = [&](int n) {
             return QPoint(1000 + 1100 * n, 1000 + 500 * ((3 * n + r.seq) % 11));
         };
@@ -103,12 +104,12 @@ private slots:
         QCOMPARE(part<QLabel>(&w, u"stepLabel"_s)->text(),
                  u"クリック 4 / 13　1.40 秒　次の数字 2　早すぎ（5）"_s);
 
-        // The early click's cross lies on 5 in its colour; 2 is ringed in red.
+        // The early click's cross lies on 5 in its colour; 2 is ringed in red at its radius.
         const QImage image = replay->grab().toImage();
         const QTransform t = replay->boardToView();
         QCOMPARE(image.pixelColor(t.map(QPointF(6500, 5000)).toPoint()),
                  history::outcomeColour(ClickOutcome::Early));
-        const QPointF ringLeft = t.map(QPointF(3200 - 500, 6000)) - QPointF(2, 0);
+        const QPointF ringLeft = t.map(QPointF(3200 - 700, 6000)) - QPointF(2, 0);
         QCOMPARE(image.pixelColor(ringLeft.toPoint()), QColor(255, 0, 0));
 
         // The wheel and + zoom around the click shown, which the zoom follows

@@ -113,7 +113,7 @@ history::DetailWindow* openDetailWindow() {
 
 history::Game game(const QString& name, int count, qint64 ms, int clicks = 0) {
     const QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12));
-    return {0, finished, name, 0, count, 0, ms, count, clicks ? clicks : count, {}, {}};
+    return {0, finished, name, 0, count, 0, ms, count, clicks ? clicks : count, {}, {}, {}};
 }
 
 } // namespace
