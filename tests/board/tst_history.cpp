@@ -151,6 +151,14 @@ private slots:
         QVERIFY(t->recorder().notice().startsWith(u"記録を保存できません"_s));
         QVERIFY(t->recorder().notice().contains(dir.filePath(u"plain/junban"_s)));
         QCOMPARE(history::Store(path).state(), history::Store::State::Unavailable);
+        // Nor the recovery file beside it: the player is told before the program ends.
+        QString told;
+        t->warnGamesLost = [&](const QString& text) {
+            told = text;
+        };
+        QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton);
+        QVERIFY(told.startsWith(u"2 回のゲームを記録できませんでした。"_s));
+        QVERIFY(told.contains(dir.filePath(u"plain/junban/history-unsaved.csv"_s)));
     }
 };
 

@@ -3,13 +3,16 @@
 // The history window as a player reaches it (成績, then 記録), on games played on the
 // board or kept through a store of the test's own, in a scratch home.
 
+#include "history/recorder.h"
 #include "history/store.h"
 #include "history/trend.h"
+#include "history/unsaved.h"
 #include "historyview/gamesmodel.h"
 #include "historyview/historywindow.h"
 #include "historyview/progresschart.h"
 #include "results/frm2.h"
 #include "support/board.h"
+#include "support/files.h"
 #include "support/testmain.h"
 
 #include <QComboBox>
@@ -22,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -99,8 +104,25 @@ void drawsTheTableGames(const Controls& h) {
 
 history::Game game(const QString& name, int count, qint64 ms, int clicks = 0) {
     const QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12));
-    return {0, finished, name, 0, count, 0, ms, count, clicks ? clicks : count, {}, {}};
+    history::Game g{0, finished, name, 0, count, 0, ms, count, clicks ? clicks : count, {}, {}};
+    for (int seq = 1; seq <= clicks; ++seq)
+        g.clickLog.append(
+            {seq, 10 * seq, 0, 0, 1, 0, 0, 0, engine::ClickOutcome::Empty, -1, 0, 0, {}});
+    return g;
 }
+
+// Whenever a modal dialog of `kind` is up, runs `then` once.
+struct WhenShown : QTimer {
+    WhenShown(const char* kind, std::function<void()> then) {
+        connect(this, &QTimer::timeout, [this, kind, then] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && m->inherits(kind)) {
+                stop();
+                then();
+            }
+        });
+        start(0);
+    }
+};
 
 } // namespace
 
@@ -209,7 +231,7 @@ private slots:
         QVERIFY(
             pressAndAnswer(h.cmdCsv, u"OK"_s).startsWith(u"CSVファイルを保存できませんでした。"_s));
 
-        // クリック: every click of the games shown (none kept here), the sidecar beside them.
+        // クリック: every click of the games shown (one game's here), the sidecar beside them.
         h.w.chooseExport = {};
         h.w.chooseFile = [&](const QString& s) {
             suggested = s;
@@ -219,7 +241,58 @@ private slots:
         QVERIFY(suggested.endsWith(u"/junban-clicks.csv"_s) &&
                 QFile::exists(home_.filePath(u"clicks.json"_s)));
         QVERIFY(h.status->text().endsWith(
-            u" に保存しました。（クリックの記録がない 6 ゲームを除く）"_s));
+            u" に保存しました。（クリックの記録がない 5 ゲームを除く）"_s));
+    }
+
+    // The board may be closed at any step of a click export: it ends cleanly,
+    // leaves the earlier file whole and keeps the game held back.
+    void closingTheBoardDuringAnExportLosesNothing_data() {
+        QTest::addColumn<QByteArray>("dialog");
+        QTest::newRow("while the clicks are being saved") << QByteArray("QProgressDialog");
+        QTest::newRow("while it asks what to save") << QByteArray("QMessageBox");
+        QTest::newRow("while it asks where to save") << QByteArray("QFileDialog");
+    }
+    void closingTheBoardDuringAnExportLosesNothing() {
+        QFETCH(QByteArray, dialog);
+        history::Store::setBusyTimeout(100);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(history::Store(path_).record(game(u"A"_s, 10, 1000, 600)));
+        TestBoard t(true, path_);
+        Controls h = openHistory(t);
+        h.w.progressDelayMs = 0;
+        const QString out = home_.filePath(u"clicks.csv"_s);
+        h.w.chooseExport = [] {
+            return history::ExportChoice::Clicks;
+        };
+        h.w.chooseFile = [&](const QString&) {
+            return out;
+        };
+        { // A game finished while the clicks are saved shows once they are.
+            WhenShown during("QProgressDialog", [&] {
+                t.playGame();
+                t->recorder().flush();
+            });
+            QTest::mouseClick(h.cmdCsv, Qt::LeftButton);
+        }
+        QCOMPARE(h.rows->rowCount(), 5);
+        const QByteArray earlier = testing::readAll(out);
+
+        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
+        other.setDatabaseName(path_);
+        QVERIFY(other.open() && other.exec(u"BEGIN IMMEDIATE"_s).isActive());
+        t->txt1.lineEdit()->setText(u"held"_s);
+        t.playGame();
+        if (dialog != "QProgressDialog")
+            h.w.chooseExport = {};
+        if (dialog == "QFileDialog")
+            h.w.chooseExport = [] { return history::ExportChoice::Clicks; }, h.w.chooseFile = {};
+        WhenShown closer(dialog, [&] { QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton); });
+        QTest::mouseClick(h.cmdCsv, Qt::LeftButton);
+        QVERIFY(!t->form().isVisible() && !h.w.isVisible());
+        QCOMPARE(testing::readAll(out), earlier);
+        QVERIFY(testing::readAll(history::unsavedPath(path_)).contains("\"held\""));
+        other = {};
+        QSqlDatabase::removeDatabase(u"other"_s);
     }
 
     void theWindowSaysWhatBecameOfTheFile() {
