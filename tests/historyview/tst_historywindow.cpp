@@ -60,21 +60,28 @@ Controls openHistory(TestBoard& t) {
     return {*t->historyWindow()};
 }
 
-// Presses `b`, answers its message box with the button `answer`; returns the box's text.
-QString pressAndAnswer(QPushButton* b, const QString& answer) {
-    QString text;
+// Presses `b` and, once a modal dialog of `kind` is up, runs `then` on it.
+void pressWhenShown(QPushButton* b, const char* kind, const std::function<void(QWidget*)>& then) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m->inherits(kind)) {
             timer.stop();
-            text = box->text();
-            for (QAbstractButton* a : box->buttons())
-                if (a->text() == answer)
-                    a->click();
+            then(m);
         }
     });
     timer.start(0);
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Presses `b`, answers its message box with the button `answer`; returns the box's text.
+QString pressAndAnswer(QPushButton* b, const QString& answer) {
+    QString text;
+    pressWhenShown(b, "QMessageBox", [&](QWidget* m) {
+        text = static_cast<QMessageBox*>(m)->text();
+        for (QAbstractButton* a : static_cast<QMessageBox*>(m)->buttons())
+            if (a->text() == answer)
+                a->click();
+    });
     return text;
 }
 
@@ -110,19 +117,6 @@ history::Game game(const QString& name, int count, qint64 ms, int clicks = 0) {
             {seq, 10 * seq, 0, 0, 1, 0, 0, 0, engine::ClickOutcome::Empty, -1, 0, 0, {}});
     return g;
 }
-
-// Whenever a modal dialog of `kind` is up, runs `then` once.
-struct WhenShown : QTimer {
-    WhenShown(const char* kind, std::function<void()> then) {
-        connect(this, &QTimer::timeout, [this, kind, then] {
-            if (QWidget* m = QApplication::activeModalWidget(); m && m->inherits(kind)) {
-                stop();
-                then();
-            }
-        });
-        start(0);
-    }
-};
 
 } // namespace
 
@@ -244,8 +238,8 @@ private slots:
             u" に保存しました。（クリックの記録がない 5 ゲームを除く）"_s));
     }
 
-    // The board may be closed at any step of a click export: it ends cleanly,
-    // leaves the earlier file whole and keeps the game held back.
+    // The board may be closed at any step of a click export: the program ends
+    // cleanly, the earlier file stays whole and a game held back is kept.
     void closingTheBoardDuringAnExportLosesNothing_data() {
         QTest::addColumn<QByteArray>("dialog");
         QTest::newRow("while the clicks are being saved") << QByteArray("QProgressDialog");
@@ -255,8 +249,7 @@ private slots:
     void closingTheBoardDuringAnExportLosesNothing() {
         QFETCH(QByteArray, dialog);
         history::Store::setBusyTimeout(100);
-        for (int i = 0; i < 4; ++i)
-            QVERIFY(history::Store(path_).record(game(u"A"_s, 10, 1000, 600)));
+        QVERIFY(history::Store(path_).record(game(u"A"_s, 10, 1000, 2400)));
         TestBoard t(true, path_);
         Controls h = openHistory(t);
         h.w.progressDelayMs = 0;
@@ -267,32 +260,26 @@ private slots:
         h.w.chooseFile = [&](const QString&) {
             return out;
         };
-        { // A game finished while the clicks are saved shows once they are.
-            WhenShown during("QProgressDialog", [&] {
-                t.playGame();
-                t->recorder().flush();
-            });
-            QTest::mouseClick(h.cmdCsv, Qt::LeftButton);
-        }
-        QCOMPARE(h.rows->rowCount(), 5);
+        // A game finished while the clicks are saved shows once they are.
+        pressWhenShown(h.cmdCsv, "QProgressDialog", [&](QWidget*) {
+            t.playGame();
+            t->recorder().flush();
+        });
+        QCOMPARE(h.rows->rowCount(), 2);
         const QByteArray earlier = testing::readAll(out);
-
-        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
-        other.setDatabaseName(path_);
+        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, QString::fromLatin1(dialog));
+        other.setDatabaseName(path_); // another copy holds the file: the next game is held back
         QVERIFY(other.open() && other.exec(u"BEGIN IMMEDIATE"_s).isActive());
-        t->txt1.lineEdit()->setText(u"held"_s);
         t.playGame();
-        if (dialog != "QProgressDialog")
+        if (dialog == "QMessageBox")
             h.w.chooseExport = {};
         if (dialog == "QFileDialog")
-            h.w.chooseExport = [] { return history::ExportChoice::Clicks; }, h.w.chooseFile = {};
-        WhenShown closer(dialog, [&] { QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton); });
-        QTest::mouseClick(h.cmdCsv, Qt::LeftButton);
+            h.w.chooseFile = {};
+        pressWhenShown(h.cmdCsv, dialog,
+                       [&](QWidget*) { QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton); });
         QVERIFY(!t->form().isVisible() && !h.w.isVisible());
         QCOMPARE(testing::readAll(out), earlier);
-        QVERIFY(testing::readAll(history::unsavedPath(path_)).contains("\"held\""));
-        other = {};
-        QSqlDatabase::removeDatabase(u"other"_s);
+        QVERIFY(testing::readAll(history::unsavedPath(path_)).contains("無名"));
     }
 
     void theWindowSaysWhatBecameOfTheFile() {
