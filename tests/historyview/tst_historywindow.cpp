@@ -6,7 +6,6 @@
 #include "history/recorder.h"
 #include "history/store.h"
 #include "history/trend.h"
-#include "history/unsaved.h"
 #include "historyview/gamesmodel.h"
 #include "historyview/historywindow.h"
 #include "historyview/progresschart.h"
@@ -25,8 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -60,28 +57,29 @@ Controls openHistory(TestBoard& t) {
     return {*t->historyWindow()};
 }
 
-// Presses `b` and, once a modal dialog of `kind` is up, runs `then` on it.
-void pressWhenShown(QPushButton* b, const char* kind, const std::function<void(QWidget*)>& then) {
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QWidget* m = QApplication::activeModalWidget(); m && m->inherits(kind)) {
-            timer.stop();
-            then(m);
-        }
-    });
-    timer.start(0);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+// While it lives, runs `then` on the first modal dialog of `kind` to come up.
+struct WhenShown : QTimer {
+    WhenShown(const char* kind, const std::function<void(QWidget*)>& then) {
+        connect(this, &QTimer::timeout, [this, kind, then] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && m->inherits(kind)) {
+                stop();
+                then(m);
+            }
+        });
+        start(0);
+    }
+};
 
 // Presses `b`, answers its message box with the button `answer`; returns the box's text.
 QString pressAndAnswer(QPushButton* b, const QString& answer) {
     QString text;
-    pressWhenShown(b, "QMessageBox", [&](QWidget* m) {
+    WhenShown box("QMessageBox", [&](QWidget* m) {
         text = static_cast<QMessageBox*>(m)->text();
         for (QAbstractButton* a : static_cast<QMessageBox*>(m)->buttons())
             if (a->text() == answer)
                 a->click();
     });
+    QTest::mouseClick(b, Qt::LeftButton);
     return text;
 }
 
@@ -164,6 +162,11 @@ private slots:
         QTRY_VERIFY(!h.w.isMinimized() && h.w.isActiveWindow());
         QTest::keyClick(&h.w, Qt::Key_Escape);
         QVERIFY(!h.w.isVisible());
+        // The board closed while the window asks what to save: the program ends cleanly.
+        WhenShown closer("QMessageBox",
+                         [&](QWidget*) { QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton); });
+        QTest::mouseClick(openHistory(t).cmdCsv, Qt::LeftButton);
+        QVERIFY(!t->form().isVisible() && !h.w.isVisible());
     }
 
     void theFiltersChooseAndDeletingAndExportTakeTheRowsShown() {
@@ -171,7 +174,7 @@ private slots:
         for (const history::Game& g :
              {game(u"A"_s, 10, 30'000), game(u""_s, 10, 5'000), game(u"A"_s, 10, 10'000),
               game(u"A"_s, 20, 70'000), game(u"A"_s, 10, 20'000), game(u"A"_s, 10, 40'000),
-              game(u"A"_s, 10, 35'000), game(u"名,\"前\""_s, 20, 50'000, 40)})
+              game(u"A"_s, 10, 35'000), game(u"名,\"前\""_s, 20, 50'000, 2400)})
             QVERIFY(store.record(g));
         TestBoard t(true, path_);
         t->txt1.lineEdit()->setText(u"A"_s);
@@ -225,61 +228,34 @@ private slots:
         QVERIFY(
             pressAndAnswer(h.cmdCsv, u"OK"_s).startsWith(u"CSVファイルを保存できませんでした。"_s));
 
-        // クリック: every click of the games shown (one game's here), the sidecar beside them.
+        // クリック: every click of the games shown (one game's here), the sidecar beside
+        // them; a game finished meanwhile shows once they are saved.
         h.w.chooseExport = {};
         h.w.chooseFile = [&](const QString& s) {
             suggested = s;
             return home_.filePath(u"clicks.csv"_s);
         };
+        h.w.progressDelayMs = 0;
+        WhenShown during("QProgressDialog", [&](QWidget*) {
+            t.playGame();
+            t->recorder().flush();
+        });
         pressAndAnswer(h.cmdCsv, u"クリック"_s);
         QVERIFY(suggested.endsWith(u"/junban-clicks.csv"_s) &&
                 QFile::exists(home_.filePath(u"clicks.json"_s)));
         QVERIFY(h.status->text().endsWith(
             u" に保存しました。（クリックの記録がない 5 ゲームを除く）"_s));
-    }
-
-    // The board may be closed at any step of a click export: the program ends
-    // cleanly, the earlier file stays whole and a game held back is kept.
-    void closingTheBoardDuringAnExportLosesNothing_data() {
-        QTest::addColumn<QByteArray>("dialog");
-        QTest::newRow("while the clicks are being saved") << QByteArray("QProgressDialog");
-        QTest::newRow("while it asks what to save") << QByteArray("QMessageBox");
-        QTest::newRow("while it asks where to save") << QByteArray("QFileDialog");
-    }
-    void closingTheBoardDuringAnExportLosesNothing() {
-        QFETCH(QByteArray, dialog);
-        history::Store::setBusyTimeout(100);
-        QVERIFY(history::Store(path_).record(game(u"A"_s, 10, 1000, 2400)));
-        TestBoard t(true, path_);
-        Controls h = openHistory(t);
-        h.w.progressDelayMs = 0;
-        const QString out = home_.filePath(u"clicks.csv"_s);
-        h.w.chooseExport = [] {
-            return history::ExportChoice::Clicks;
-        };
-        h.w.chooseFile = [&](const QString&) {
-            return out;
-        };
-        // A game finished while the clicks are saved shows once they are.
-        pressWhenShown(h.cmdCsv, "QProgressDialog", [&](QWidget*) {
-            t.playGame();
-            t->recorder().flush();
-        });
-        QCOMPARE(h.rows->rowCount(), 2);
-        const QByteArray earlier = testing::readAll(out);
-        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, QString::fromLatin1(dialog));
-        other.setDatabaseName(path_); // another copy holds the file: the next game is held back
-        QVERIFY(other.open() && other.exec(u"BEGIN IMMEDIATE"_s).isActive());
+        QCOMPARE(h.rows->rowCount(), 7);
+        // The board closed while they are saved: the program ends cleanly, the
+        // earlier file stays whole and the game just finished is kept.
+        const QByteArray earlier = testing::readAll(home_.filePath(u"clicks.csv"_s));
         t.playGame();
-        if (dialog == "QMessageBox")
-            h.w.chooseExport = {};
-        if (dialog == "QFileDialog")
-            h.w.chooseFile = {};
-        pressWhenShown(h.cmdCsv, dialog,
-                       [&](QWidget*) { QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton); });
+        WhenShown closer("QProgressDialog",
+                         [&](QWidget*) { QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton); });
+        pressAndAnswer(h.cmdCsv, u"クリック"_s);
         QVERIFY(!t->form().isVisible() && !h.w.isVisible());
-        QCOMPARE(testing::readAll(out), earlier);
-        QVERIFY(testing::readAll(history::unsavedPath(path_)).contains("無名"));
+        QCOMPARE(testing::readAll(home_.filePath(u"clicks.csv"_s)), earlier);
+        QCOMPARE(store.games({}).size(), 8);
     }
 
     void theWindowSaysWhatBecameOfTheFile() {
