@@ -11,7 +11,6 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QMessageBox>
 
@@ -48,17 +47,15 @@ void Frm1::showHistory() {
 
 // Closing the board window, by 終り or its title bar, ends the program, at any
 // moment, even from inside a dialog's event loop or a click export's: the
-// results window closes, every question open is answered with its cancel, an
-// export is cancelled, the games held back are written or kept in the
-// recovery file (the player is told of any that could not be), and the event
-// loop stops. The history window goes with the board, once every call has
-// returned.
+// results window closes, the history window answers its questions with their
+// cancel and cancels its export, the games held back are written or kept in
+// the recovery file (the player is told of any that could not be), and the
+// event loops stop (a colour dialog's with them). The history window goes
+// with the board, once every call on the stack has returned.
 void Frm1::endProgram() {
     frm2_.reset();
     if (history_)
         history_->abandon();
-    for (QDialog* dialog : form_->findChildren<QDialog*>())
-        dialog->reject();
     const int lost = recorder_ ? recorder_->finish() : 0;
     if (lost > 0) {
         const QString text =
