@@ -4,12 +4,15 @@
 
 #include "design.h"
 #include "history/recorder.h"
+#include "history/unsaved.h"
 #include "historyview/historywindow.h"
 #include "results/frm2.h"
 #include "ui/designtable.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 
 #include <functional>
 
@@ -40,6 +43,32 @@ void Frm1::showHistory() {
         history_ =
             std::make_unique<history::HistoryWindow>(recorder(), [this] { return txt1.text(); });
     history_->open();
+}
+
+// Closing the board window, by 終り or its title bar, ends the program, at any
+// moment, even from inside a dialog's event loop or a click export's: the
+// results window closes, the history window answers its questions with their
+// cancel and cancels its export, the games held back are written or kept in
+// the recovery file (the player is told of any that could not be), and the
+// event loops stop (a colour dialog's with them). The history window goes
+// with the board, once every call on the stack has returned.
+void Frm1::endProgram() {
+    frm2_.reset();
+    if (history_)
+        history_->abandon();
+    const int lost = recorder_ ? recorder_->finish() : 0;
+    if (lost > 0) {
+        const QString text =
+            u"%1 回のゲームを記録できませんでした。\n"
+            u"%2 にも %3 にも書き込めなかったため、失われます。"_s.arg(lost)
+                .arg(QDir::toNativeSeparators(recorder_->path()),
+                     QDir::toNativeSeparators(history::unsavedPath(recorder_->path())));
+        if (warnGamesLost)
+            warnGamesLost(text);
+        else
+            QMessageBox::warning(form_.get(), u"記録"_s, text);
+    }
+    QApplication::quit();
 }
 
 void Frm1::show() {
@@ -164,13 +193,7 @@ void Frm1::buildControls() {
 void Frm1::connectHandlers() {
     form_->onMouseDown = std::bind_front(&Frm1::Form_MouseDown, this);
     form_->onResize = std::bind_front(&Frm1::Form_Resize, this);
-    // Closing the board window, by 終り or its title bar, ends the program:
-    // the results window closes with it and the event loop stops.
-    form_->onClose = [this] {
-        frm2_.reset();
-        history_.reset();
-        QApplication::quit();
-    };
+    form_->onClose = std::bind_front(&Frm1::endProgram, this);
     cmdStp.onClick = std::bind_front(&Frm1::cmdStp_Click, this);
     cmdCol1.onClick = std::bind_front(&Frm1::cmdCol1_Click, this);
     cmdCol2.onClick = std::bind_front(&Frm1::cmdCol2_Click, this);

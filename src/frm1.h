@@ -9,6 +9,7 @@
 #include "ui/timerdialog.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace history {
@@ -54,6 +55,9 @@ public:
     history::HistoryWindow* historyWindow() const { return history_.get(); }
     // Opens the history window (historyview/), or brings it to the front.
     void showHistory();
+    // Tells the player, over the board, that games could not be kept at the
+    // end; the message box unless set (tests read the text themselves).
+    std::function<void(const QString& text)> warnGamesLost;
 
     // --- controls, named as designed ---------------------------------------
     ui::Frame fra0{true};
@@ -109,10 +113,13 @@ public:
 private:
     void buildControls();
     void connectHandlers();
+    void endProgram();
 
     ui::Services services_;
     std::unique_ptr<ui::FormWindow> form_;
     std::unique_ptr<results::Frm2> frm2_; // the results window while it is open
     std::unique_ptr<history::Recorder> recorder_;
-    std::unique_ptr<history::HistoryWindow> history_; // from its first opening to the end
+    // From its first opening to the board's destruction: never inside a
+    // handler, where one of its own (an export) may be on the stack.
+    std::unique_ptr<history::HistoryWindow> history_;
 };

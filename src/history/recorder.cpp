@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QThread>
 
+#include <utility>
+
 namespace history {
 
 // The store lives on a thread of its own, opened there at the first game: a
@@ -55,22 +57,28 @@ Recorder::Recorder(const QString& path, QObject* parent)
 }
 
 Recorder::~Recorder() {
+    finish();
+}
+
+int Recorder::finish() {
     if (!d->worker)
-        return;
-    // At exit: one more try for the games kept back, then the connection
-    // closes on the thread that opened it.
+        return 0;
+    int lost = 0;
+    // The connection closes on the thread that opened it.
     QMetaObject::invokeMethod(
         d->worker,
-        [this] {
+        [this, &lost] {
             d->write(std::nullopt);
             d->store.reset();
-            if (!d->kept.isEmpty())
-                appendUnsaved(d->path, d->kept);
+            if (!d->kept.isEmpty() && !appendUnsaved(d->path, d->kept))
+                lost = int(d->kept.size());
+            d->kept.clear();
         },
         Qt::BlockingQueuedConnection);
     d->thread.quit();
     d->thread.wait();
-    delete d->worker;
+    delete std::exchange(d->worker, nullptr);
+    return lost;
 }
 
 QString Recorder::path() const {

@@ -33,15 +33,15 @@ ExportChoice askExportChoice(QWidget* parent) {
 }
 
 QString saveClicks(QWidget* parent, const Store& store, const Filter& filter, int shown,
-                   const QString& path) {
+                   const QString& path, int showAfterMs) {
     const qint64 total = store.clickCount(filter);
-    // Shown only once the export has taken a second; modal to the history
-    // window alone, so the board plays on.
+    // Shown only once the export has taken a while (and only then are events
+    // served); modal to the history window alone, so the board plays on.
     QProgressDialog progress(u"クリックを保存しています…"_s, u"やめる"_s, 0,
                              int(std::min<qint64>(total, INT_MAX)), parent);
     progress.setWindowTitle(u"CSV保存"_s);
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(1000);
+    progress.setMinimumDuration(showAfterMs);
     const ClickExport result = writeClickCsv(
         path, [&](const ClickSink& each) { return store.forEachClick(filter, each); }, total,
         [&](qint64 done, qint64 all) {

@@ -18,11 +18,11 @@ ExportChoice askExportChoice(QWidget* parent);
 
 // Writes every click of the games that pass `filter` (`shown` of them in the
 // window) to `path` with its sidecar, and shows a progress dialog over
-// `parent` once that has taken a second; cancelling it leaves no file.
+// `parent` once that has taken `showAfterMs`; cancelling it leaves no file.
 // Returns what the status line should say: how many clicks of how many games
 // were saved, or nothing when cancelled or failed (a failure is said in a
 // message box).
 QString saveClicks(QWidget* parent, const Store& store, const Filter& filter, int shown,
-                   const QString& path);
+                   const QString& path, int showAfterMs = 1000);
 
 } // namespace history

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -158,8 +159,11 @@ void HistoryWindow::filterChanged() {
 }
 
 // A game written, or held back: the games and what the file's state now says.
+// A click export holds a read of the file open, which would not show the new
+// game: it is shown once the export ends.
 void HistoryWindow::gameRecorded() {
-    if (!isVisible())
+    recordedLate_ = exporting_;
+    if (!isVisible() || exporting_)
         return;
     refresh();
     showNotice();
@@ -273,8 +277,23 @@ void HistoryWindow::exportCsv() {
 // Every click of the games shown, one row each, with the sidecar beside it.
 void HistoryWindow::exportClicks() {
     const QString path = askPath(u"junban-clicks.csv"_s);
-    if (!path.isEmpty())
-        status->setText(saveClicks(this, *store_, filter(), rows->rowCount(), path));
+    if (path.isEmpty())
+        return;
+    exporting_ = true;
+    const QString said =
+        saveClicks(this, *store_, filter(), rows->rowCount(), path, progressDelayMs);
+    exporting_ = false;
+    if (recordedLate_)
+        gameRecorded();
+    status->setText(said);
+}
+
+void HistoryWindow::abandon() {
+    for (QProgressDialog* progress : findChildren<QProgressDialog*>())
+        progress->cancel();
+    for (QDialog* dialog : findChildren<QDialog*>())
+        dialog->reject();
+    hide();
 }
 
 void HistoryWindow::deleteSelected() {

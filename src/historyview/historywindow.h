@@ -49,12 +49,20 @@ public:
     void open();
     // Reads the names and the games of the chosen filters anew.
     void refresh();
+    // The program is ending: a click export that runs is cancelled (it
+    // leaves no file), a question of the window is answered with its cancel
+    // and the window hides. What was on the stack unwinds once the event
+    // loop comes back; destroy the window only after that.
+    void abandon();
 
     // Asks where to export, offering `suggested`; empty for cancel. The file
     // dialog unless set (tests answer it themselves).
     std::function<QString(const QString& suggested)> chooseFile;
     // Asks what CSV保存 saves; the message box unless set (tests answer it).
     std::function<ExportChoice()> chooseExport;
+    // How long a click export runs before its progress dialog shows, and
+    // with it the events of the other windows are served again.
+    int progressDelayMs = 1000;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -94,6 +102,11 @@ private:
     bool setAsideSaid_ = false;            // the notice of a file set aside is said once
     bool filling_ = false;                 // the filters are being refilled: no query yet
     std::unique_ptr<DetailWindow> detail_; // created when a game's detail is first opened
+
+    // A click export holds a read of the file open: a game recorded meanwhile
+    // is shown once it ends.
+    bool exporting_ = false;
+    bool recordedLate_ = false;
 };
 
 } // namespace history

@@ -50,9 +50,9 @@ void Frm1::cmdOto_Click() {
     cmdOto.setToolTipText(QStringLiteral("音の出･消を切替えます"));
 }
 
-// Ends the program at once: closing the board window closes the results
-// window and stops the event loop with status 0 (connectHandlers wires that), and
-// nothing is summarised or kept.
+// Ends the program at once: closing the board window (Frm1::endProgram) keeps
+// the games held back and stops the event loop with status 0; the game under
+// way is neither summarised nor kept.
 void Frm1::cmdEnd_Click() {
     form().close();
 }

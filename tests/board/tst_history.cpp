@@ -148,12 +148,18 @@ private slots:
         QCOMPARE(t->Itiran, u"\r\n1,(無名),‥,10 個,／,03 秒,‥,正解率＝,100 %, (10/10)"_s);
         QCOMPARE(t->lbl4.caption(),
                  u"数字 ＝ 10 個\r\n所要時間 ＝ 03 秒\r\n正解率 ＝ 100 ％ (10/10)"_s);
-        t.playGame(0, 4);
-        QCOMPARE(t->Itiran.count(u"\r\n"_s), 2);
-        QTRY_COMPARE(recorded.count(), 2);
+        QTRY_COMPARE(recorded.count(), 1);
         QVERIFY(t->recorder().notice().startsWith(u"記録を保存できません"_s));
         QVERIFY(t->recorder().notice().contains(dir.filePath(u"plain/junban"_s)));
         QCOMPARE(history::Store(path).state(), history::Store::State::Unavailable);
+        // Nor the recovery file beside it: the player is told before the program ends.
+        QString told;
+        t->warnGamesLost = [&](const QString& text) {
+            told = text;
+        };
+        QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton);
+        QVERIFY(told.startsWith(u"1 回のゲームを記録できませんでした。"_s));
+        QVERIFY(told.contains(dir.filePath(u"plain/junban/history-unsaved.csv"_s)));
     }
 };
 

@@ -251,8 +251,8 @@ private slots:
         QCOMPARE(names(s.games({})), (QStringList{u"y/10"_s, u"z/10"_s}));
     }
 
-    // Another copy holds the file past the timeout: the game is kept and
-    // goes with the next one, or when the recorder ends.
+    // Another copy holds the file past the timeout: the games are kept and
+    // go with the next one, or when the recorder ends, in the order played.
     void aBusyFileKeepsTheGameForLater() {
         const QString path = dir.filePath(u"busy.sqlite"_s);
         Store(path).record(game(u"earlier"_s, 10, 1, 10));
@@ -261,29 +261,30 @@ private slots:
         {
             history::Recorder r(path);
             QSignalSpy recorded(&r, &history::Recorder::recorded);
-            for (int i = 0; i < 3; ++i) { // the second game finds the file free
-                if (i != 1)
+            for (int i = 0; i < 4; ++i) { // the third game finds the file free
+                if (i != 2)
                     other.row(u"BEGIN IMMEDIATE"_s);
                 r.record(game(QString::number(i), 10, 1, 10));
                 r.flush();
-                if (i != 1)
+                if (i != 2)
                     other.row(u"COMMIT"_s);
-                QCOMPARE(other.row(count), QVariantList{i ? 3 : 1});
-                QCOMPARE(r.heldBack(), i == 1 ? 0 : 1);
-                QCOMPARE(r.notice().contains(u"ほかの junban"_s), i != 1); // cleared once written
+                QCOMPARE(other.row(count), QVariantList{i < 2 ? 1 : 4});
+                QCOMPARE(r.heldBack(), QList({1, 2, 0, 1})[i]);
+                QCOMPARE(r.notice().contains(u"ほかの junban"_s), i != 2); // cleared once written
             }
-            QTRY_COMPARE(recorded.count(), 3);
+            QTRY_COMPARE(recorded.count(), 4);
         }
-        QCOMPARE(other.row(count), QVariantList{4});
+        QCOMPARE(names(Store(path).games({})),
+                 (QStringList{u"earlier/10"_s, u"0/10"_s, u"1/10"_s, u"2/10"_s, u"3/10"_s}));
         // A store that found the file locked reads it once it is free.
         other.row(u"PRAGMA journal_mode=DELETE"_s);
         other.row(u"BEGIN EXCLUSIVE"_s);
         Store late(path);
         QVERIFY(late.games({}).isEmpty());
         other.row(u"COMMIT"_s);
-        QCOMPARE(late.names().size(), 4);
+        QCOMPARE(late.names().size(), 5);
         QCOMPARE(late.lastCount(), 10);
-        QCOMPARE(late.games({}).size(), 4);
+        QCOMPARE(late.games({}).size(), 5);
     }
 
     // A write of the recovery file cut short (a full disk, a kill) spoils only

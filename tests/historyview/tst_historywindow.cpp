@@ -3,6 +3,7 @@
 // The history window as a player reaches it (成績, then 記録), on games played on the
 // board or kept through a store of the test's own, in a scratch home.
 
+#include "history/recorder.h"
 #include "history/store.h"
 #include "history/trend.h"
 #include "historyview/detailwindow.h"
@@ -10,6 +11,7 @@
 #include "historyview/historywindow.h"
 #include "results/frm2.h"
 #include "support/board.h"
+#include "support/files.h"
 #include "support/testmain.h"
 
 #include <QChartView>
@@ -55,20 +57,28 @@ Controls openHistory(TestBoard& t) {
     return {*t->historyWindow()};
 }
 
+// While it lives, runs `then` on the first modal dialog of `kind` to come up.
+struct WhenShown : QTimer {
+    WhenShown(const char* kind, const std::function<void(QWidget*)>& then) {
+        connect(this, &QTimer::timeout, [this, kind, then] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && m->inherits(kind)) {
+                stop();
+                then(m);
+            }
+        });
+        start(0);
+    }
+};
+
 // Presses `b`, answers its message box with the button `answer`; returns the box's text.
 QString pressAndAnswer(QPushButton* b, const QString& answer) {
     QString text;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            timer.stop();
-            text = box->text();
-            for (QAbstractButton* a : box->buttons())
-                if (a->text() == answer)
-                    a->click();
-        }
+    WhenShown box("QMessageBox", [&](QWidget* m) {
+        text = static_cast<QMessageBox*>(m)->text();
+        for (QAbstractButton* a : static_cast<QMessageBox*>(m)->buttons())
+            if (a->text() == answer)
+                a->click();
     });
-    timer.start(0);
     QTest::mouseClick(b, Qt::LeftButton);
     return text;
 }
@@ -113,7 +123,11 @@ history::DetailWindow* openDetailWindow() {
 
 history::Game game(const QString& name, int count, qint64 ms, int clicks = 0) {
     const QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12));
-    return {0, finished, name, 0, count, 0, ms, count, clicks ? clicks : count, {}, {}, {}};
+    history::Game g{0, finished, name, 0, count, 0, ms, count, clicks ? clicks : count, {}, {}, {}};
+    for (int seq = 1; seq <= clicks; ++seq)
+        g.clickLog.append(
+            {seq, 10 * seq, 0, 0, 1, 0, 0, 0, engine::ClickOutcome::Empty, -1, 0, 0, {}, 500});
+    return g;
 }
 
 } // namespace
@@ -157,6 +171,11 @@ private slots:
         QTRY_VERIFY(!h.w.isMinimized() && h.w.isActiveWindow());
         QTest::keyClick(&h.w, Qt::Key_Escape);
         QVERIFY(!h.w.isVisible());
+        // The board closed while the window asks what to save: the program ends cleanly.
+        WhenShown closer("QMessageBox",
+                         [&](QWidget*) { QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton); });
+        QTest::mouseClick(openHistory(t).cmdCsv, Qt::LeftButton);
+        QVERIFY(!t->form().isVisible() && !h.w.isVisible());
     }
 
     void theFiltersChooseAndDeletingAndExportTakeTheRowsShown() {
@@ -164,7 +183,7 @@ private slots:
         for (const history::Game& g :
              {game(u"A"_s, 10, 30'000), game(u""_s, 10, 5'000), game(u"A"_s, 10, 10'000),
               game(u"A"_s, 20, 70'000), game(u"A"_s, 10, 20'000), game(u"A"_s, 10, 40'000),
-              game(u"A"_s, 10, 35'000), game(u"名,\"前\""_s, 20, 50'000, 40)})
+              game(u"A"_s, 10, 35'000), game(u"名,\"前\""_s, 20, 50'000, 2400)})
             QVERIFY(store.record(g));
         TestBoard t(true, path_);
         t->txt1.lineEdit()->setText(u"A"_s);
@@ -221,17 +240,31 @@ private slots:
         };
         QCOMPARE(pressAndAnswer(h.cmdCsv, u"OK"_s).count(u"保存できませんでした"_s), 1);
 
-        // クリック: every click of the games shown (none kept here), the sidecar beside them.
+        // クリック: every click of the games shown (one game's here), the sidecar beside
+        // them; a game finished meanwhile shows once they are saved.
         h.w.chooseExport = {};
         h.w.chooseFile = [&](const QString& s) {
             suggested = s;
             return home_.filePath(u"clicks.csv"_s);
         };
+        h.w.progressDelayMs = 0;
+        WhenShown during("QProgressDialog", [&](QWidget*) {
+            t.playGame();
+            t->recorder().flush();
+        });
         pressAndAnswer(h.cmdCsv, u"クリック"_s);
         QVERIFY(suggested.endsWith(u"/junban-clicks.csv"_s) &&
                 QFile::exists(home_.filePath(u"clicks.json"_s)));
         QVERIFY(h.status->text().endsWith(
-            u" に保存しました。（クリックの記録がない 6 ゲームを除く）"_s));
+            u" に保存しました。（クリックの記録がない 5 ゲームを除く）"_s));
+        QCOMPARE(h.rows->rowCount(), 7);
+        // The board closed while they are saved: the program ends cleanly and
+        // the earlier file stays whole.
+        const QByteArray earlier = testing::readAll(home_.filePath(u"clicks.csv"_s));
+        WhenShown closer("QProgressDialog",
+                         [&](QWidget*) { QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton); });
+        pressAndAnswer(h.cmdCsv, u"クリック"_s);
+        QCOMPARE(testing::readAll(home_.filePath(u"clicks.csv"_s)), earlier);
     }
 
     void aDoubleClickOrEnterOpensOneDetailWindowThatNoLongNameWidens() {

@@ -62,12 +62,6 @@ void TestBoard::playGame(int misses, double seconds) {
     }
 }
 
-void TestBoard::queueCentre(int x, int y) {
-    const double w = frm->form().outerWidth(), h = frm->form().outerHeight();
-    fakes.random.queued.push_back((x - 750.0) / (w - 1500.0));
-    fakes.random.queued.push_back((y - 750.0) / (h - 1500.0));
-}
-
 std::vector<ui::DrawItem> TestBoard::items(ui::DrawItem::Kind kind) const {
     std::vector<ui::DrawItem> out;
     for (const ui::DrawItem& i : frm->board().items())

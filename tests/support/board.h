@@ -36,8 +36,6 @@ struct TestBoard {
     // A whole game: the start click, `misses` misses before the first hit,
     // then every number due; `seconds` pass before the final hit.
     void playGame(int misses = 0, double seconds = 5);
-    // Makes the next candidate of a placement pass land at (x, y).
-    void queueCentre(int x, int y);
     std::vector<ui::DrawItem> items(ui::DrawItem::Kind kind) const;
 };
 
