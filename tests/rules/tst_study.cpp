@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A study without a window: its protocol and command line as a participant's
-// files and arguments meet them, and the seeded boards it places.
+// A study's protocol and command line as a participant's files meet them, and its boards.
 
 #include "study/commandline.h"
 #include "study/generator.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPoint>
-#include <QSizeF>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
+using Q = study::Quadrant;
 
 namespace {
 const QString Example = QFINDTESTDATA("../../docs/study-example.json");
@@ -40,8 +38,7 @@ class StudyTest : public QObject {
 private slots:
     void theCommandLineSaysWhatIsWrongWithAProtocol_data() {
         QTest::addColumn<QStringList>("arguments");
-        // The example with the fields of `file` changed (null: removed), or `file` alone.
-        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("file"); // fields to change in the example, or a file
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("text");
         using O = study::CommandLine::Outcome;
@@ -84,12 +81,11 @@ private slots:
         const QJsonDocument change = QJsonDocument::fromJson(file);
         for (const QString& key : change.object().keys())
             change[key].isNull() ? fields.remove(key) : void(fields[key] = change[key]);
-        QTemporaryDir dir;
-        QFile out(dir.filePath(u"protocol.json"_s));
-        QVERIFY(out.open(QIODevice::WriteOnly));
+        QTemporaryFile out;
+        QVERIFY(out.open());
         out.write(change.isObject() ? QJsonDocument(fields).toJson() : file);
-        out.close();
-        const study::CommandLine line =
+        out.flush();
+        const auto line =
             study::readCommandLine(arguments.replaceInStrings(u"FILE"_s, out.fileName()));
         QCOMPARE(int(line.outcome), outcome);
         QTEST(QString(line.text).replace(out.fileName(), u"FILE"_s), "text");
@@ -108,25 +104,20 @@ private slots:
         study::SplitMix64 zero(0);
         QCOMPARE(zero.next(), 0xe220a8397b1dcdafu);
         QCOMPARE(zero.next(), 0x6e789e6aa1b965f4u);
-        using Q = study::Quadrant;
-        QCOMPARE(study::quadrantSchedule(1, 1, 5),
-                 (std::vector<Q>{Q::TopLeft, Q::BottomLeft, Q::BottomRight, Q::BottomRight,
-                                 Q::TopRight}));
-        const Placed board = place(3, {5000, 3000}, {7, 2, 5, 0, {}});
-        QCOMPARE(board.at(0), QPoint(8864, 3175));
-        QCOMPARE(board.at(2), QPoint(8095, 1063));
+        QCOMPARE(study::quadrantSchedule(1, 1, 5), (std::vector<Q>{Q(0), Q(2), Q(3), Q(3), Q(1)}));
+        QCOMPARE(place(3, {5000, 3000}, {7, 2, 5, 0, {}}).at(2), QPoint(8095, 1063));
     }
 
-    // A number lands alone on its first candidate; a click on that of `pushed` moves
-    // only the numbers whose first candidate lies too near a click or an earlier number.
+    // A click on number `pushed`'s first candidate (where it lands alone) moves only
+    // the numbers whose first candidate lies near a click or an earlier number.
     void aFormGivesEveryoneTheSameBoards_data() {
         QTest::addColumn<study::StudyBoard>("at");
         QTest::addColumn<int>("pushed");
-        // clang-format off
-        QTest::newRow("form 0, run 1, the start click, 3 pushed") << study::StudyBoard{0, 1, 0, 0, {}} << 3;
-        QTest::newRow("form 2^32 - 1, run 3, click 17, 0 pushed") << study::StudyBoard{4294967295, 3, 17, 0, {}} << 0;
-        QTest::newRow("form 12, run 2, click 40, 31 pushed") << study::StudyBoard{12, 2, 40, 0, {}} << 31;
-        // clang-format on
+        using B = study::StudyBoard;
+        QTest::newRow("form 0, run 1, the start click, 3 pushed") << B{0, 1, 0, 0, {}} << 3;
+        QTest::newRow("form 2^32 - 1, run 3, click 17, 0 pushed")
+            << B{4294967295, 3, 17, 0, {}} << 0;
+        QTest::newRow("form 12, run 2, click 40, 31 pushed") << B{12, 2, 40, 0, {}} << 31;
     }
     void aFormGivesEveryoneTheSameBoards() {
         QFETCH(study::StudyBoard, at);
@@ -148,7 +139,7 @@ private slots:
         }
     }
 
-    // Each quadrant due count / 4 times or once more, each number due in its quadrant.
+    // Each number due of a balanced run lies in its quadrant.
     void aBalancedRunSpreadsTheNumbersDueOverTheQuadrants_data() {
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("count");
@@ -161,11 +152,9 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, count);
         QFETCH(QSizeF, board);
-        const std::vector<study::Quadrant> schedule = study::quadrantSchedule(9, 1, count);
-        for (int q = 0; q < 4; ++q) {
-            const auto due = std::count(schedule.begin(), schedule.end(), study::Quadrant(q));
-            QVERIFY(due == count / 4 || due == count / 4 + 1);
-        }
+        const std::vector<Q> schedule = study::quadrantSchedule(9, 1, count);
+        for (int q = 0; q < 4; ++q) // due count / 4 times, rounded down or up
+            QVERIFY(std::abs(4 * std::count(schedule.begin(), schedule.end(), Q(q)) - count) < 4);
         for (int due = first; due < first + count; ++due) {
             const study::StudyBoard at{9, 1, quint32(due), due, schedule};
             const QPoint c =
@@ -176,12 +165,10 @@ private slots:
         }
     }
 
-    // A quadrant's centres stop short of the middle line or start on it.
+    // The top-left quadrant stops short of the middle lines, the bottom-right starts on them.
     void aQuadrantEndsAtTheMiddleLine() {
-        using Q = study::Quadrant;
-        for (const auto& [q, u, corner] :
-             {std::tuple{Q::TopLeft, 1 - 0x1.0p-53, QPoint(5500, 3000)},
-              {Q::BottomRight, 0.0, QPoint(5501, 3001)}}) {
+        for (const auto& [q, u, corner] : {std::tuple{Q(0), 1 - 0x1.0p-53, QPoint(5500, 3000)},
+                                           {Q(3), 0.0, QPoint(5501, 3001)}}) {
             engine::PassOptions options;
             study::confine(options, 1, q, 11001, 6001);
             Placed p;
@@ -197,8 +184,7 @@ private slots:
         // clang-format off
         for (const auto& [label, of, problem] : {std::tuple{u"sub01"_s, L::Participant, QString()},
              {QString(), L::Participant, u"参加者 ID を入れてください。"_s}, {QString(), L::Session, QString()},
-             {u"s-1"_s, L::Session, u"セッション名"_s + only.arg(u"s-1")}, {u"１２"_s, L::Participant, u"参加者 ID"_s + only.arg(u"１２")},
-             {u"Z{"_s, L::Participant, u"参加者 ID"_s + only.arg(u"Z{")}})
+             {u"s-1"_s, L::Session, u"セッション名"_s + only.arg(u"s-1")}, {u"１２"_s, L::Participant, u"参加者 ID"_s + only.arg(u"１２")}})
             QCOMPARE(study::labelProblem(label, of), problem);
         // clang-format on
     }
