@@ -39,7 +39,7 @@ QString outOfRange(QStringView field, const QJsonValue& v, QStringView allowed) 
     return u"項目「%1」の値 %2 は使えません（使えるのは%3）。"_s.arg(field, shown(v), allowed);
 }
 
-// Reads the fields one by one into `p`; the first mistake becomes `error`.
+// Reads the fields one by one into the outputs given; the first mistake becomes `error`.
 class Reader {
 public:
     explicit Reader(const QJsonObject& o) : o_(o) {}
@@ -70,7 +70,6 @@ public:
             error = outOfRange(field, v, allowed);
         out = v.toDouble();
     }
-    const QJsonObject& object() const { return o_; }
 
 private:
     const QJsonObject& o_;

@@ -139,7 +139,6 @@ private slots:
         }
     }
 
-    // Each number due of a balanced run lies in its quadrant.
     void aBalancedRunSpreadsTheNumbersDueOverTheQuadrants_data() {
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("count");
