@@ -10,6 +10,7 @@
 #include "history/recorder.h"
 #include "historybench.h"
 #include "historyfile.h"
+#include "study/generator.h"
 #include "support/board.h"
 #include "ui/twips.h"
 
@@ -190,6 +191,37 @@ void benchDraws(const char* window, double width, double height, int count) {
                 draws.size());
 }
 
+// The time of one placement pass of 50 numbers on a 3840 x 2160-pixel board
+// with a random click point: the ordinary pass on the game's generator beside
+// a balanced study's pass on its seeded streams (the click index of the run
+// counting up), alternating, 20 000 passes each.
+void benchStudyPass() {
+    const double width = 57600, height = 32400;
+    testing::FakeRandom random;
+    random.engine.seed(11);
+    const std::vector<study::Quadrant> schedule = study::quadrantSchedule(1, 1, 50);
+    std::array<int, engine::PositionCount> x{}, y{};
+    std::vector<double> ordinary, seeded;
+    for (std::uint32_t pass = 0; pass < 20000; ++pass) {
+        const int cx = 750 + int(random.rnd() * (width - 1500));
+        const int cy = 750 + int(random.rnd() * (height - 1500));
+        Clock::time_point start = Clock::now();
+        engine::placementPass(x, y, 0, 49, width, height, cx, cy,
+                              [&random] { return random.rnd(); });
+        ordinary.push_back(ms(Clock::now() - start));
+        start = Clock::now();
+        study::studyPass(x, y, 0, 49, width, height, cx, cy,
+                         {1, 1, pass, int(pass % 50), schedule});
+        seeded.push_back(ms(Clock::now() - start));
+    }
+    for (const auto& [name, times] :
+         {std::pair{"ordinary", &ordinary}, {"study (seeded, balanced)", &seeded}})
+        std::printf("placement pass, 50 numbers, 3840 x 2160-pixel window, %s: median %.4f ms, "
+                    "worst %.4f ms\n",
+                    name, *history::median(*times),
+                    *std::max_element(times->begin(), times->end()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -198,6 +230,10 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     if (QCoreApplication::arguments().contains(QStringLiteral("--show-detail")))
         return showDetailWindow();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--placement"))) {
+        benchStudyPass(); // this figure alone
+        return 0;
+    }
     // The history and the detail window read one generated file of 10 000
     // games of 30 numbers with their clicks, in a temporary folder.
     QTemporaryDir data;
@@ -222,6 +258,7 @@ int main(int argc, char** argv) {
         benchDraws("minimum window 11000 x 6000 twips", 11000, 6000, count);
         benchDraws("3840 x 2160-pixel window", 57600, 32400, count);
     }
+    benchStudyPass();
     benchHistoryWindow(history);
     benchDetailWindow(history);
     return 0;

@@ -19,7 +19,7 @@ int chebyshev(int x1, int y1, int x2, int y2) {
 
 PlacementStats placementPass(std::span<int> posX, std::span<int> posY, int first, int last,
                              double outerWidth, double outerHeight, int clickX, int clickY,
-                             const RandomSource& random, int maxDraws) {
+                             const RandomSource& random, int maxDraws, const PassOptions& options) {
     PlacementStats stats;
     maxDraws = std::max(1, maxDraws);
     const double rangeX = outerWidth - 2 * PlacementMargin;
@@ -31,9 +31,16 @@ PlacementStats placementPass(std::span<int> posX, std::span<int> posY, int first
         int bestNearest = -1;
         int drawsForNumber = 0;
         bool placed = false;
+        const bool inRegion = i == options.regionNumber;
+        const double spanX = inRegion ? options.right - options.left : rangeX;
+        const double spanY = inRegion ? options.bottom - options.top : rangeY;
+        const double leftX = inRegion ? options.left : PlacementMargin;
+        const double topY = inRegion ? options.top : PlacementMargin;
+        if (options.numberStarts)
+            options.numberStarts(i);
         while (!placed && drawsForNumber < maxDraws) {
-            const int x = ui::toInteger(rangeX * random() + PlacementMargin);
-            const int y = ui::toInteger(rangeY * random() + PlacementMargin);
+            const int x = ui::toInteger(spanX * random() + leftX);
+            const int y = ui::toInteger(spanY * random() + topY);
             ++drawsForNumber;
             // Nearest tested point, stopping as soon as this candidate can
             // neither be accepted nor beat the best one.

@@ -26,6 +26,20 @@ constexpr int textLeftOfCentre(int n) {
     return n < 10 ? 250 : 380;
 }
 
+// What a study adds to a placement pass; an ordinary pass has none of it and
+// draws exactly as without it.
+struct PassOptions {
+    // The centre of number `regionNumber` is drawn in the rectangle left ..
+    // right, top .. bottom (twips, bounds included, within the board's range
+    // of centres) instead of the whole range: x = left + (right - left) u,
+    // rounded as every candidate. No number when negative.
+    int regionNumber = -1;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    // Called with each number before its first candidate is drawn, so that a
+    // source can give every number a stream of its own.
+    std::function<void(int)> numberStarts;
+};
+
 struct PlacementStats {
     std::int64_t draws = 0; // candidates drawn in the whole pass
     int boundReached = 0;   // numbers placed at their best candidate
@@ -41,9 +55,11 @@ struct PlacementStats {
 // even. After `maxDraws` rejected candidates for one number, the number takes
 // the candidate whose nearest tested point is farthest away (distance is the
 // larger of |dx| and |dy|), so a pass always ends, whatever the window size.
+// `options` may confine one number to a region and announce each number.
 // Requires 0 <= first <= last < size of both spans.
 PlacementStats placementPass(std::span<int> posX, std::span<int> posY, int first, int last,
                              double outerWidth, double outerHeight, int clickX, int clickY,
-                             const RandomSource& random, int maxDraws = MaxDrawsPerNumber);
+                             const RandomSource& random, int maxDraws = MaxDrawsPerNumber,
+                             const PassOptions& options = {});
 
 } // namespace engine

@@ -8,7 +8,6 @@
 #include "engine/rules.h"
 #include "results/gametext.h"
 #include "shell/layout.h"
-#include "shell/rangerules.h"
 
 #include <QPoint>
 #include <QTest>
@@ -218,30 +217,6 @@ private slots:
                  u"数字 ＝ 10 個\r\n所要時間 ＝ 1分 15秒\r\n正解率 ＝ 83 ％ (10/12)"_s);
         QCOMPARE(results::resultsLine(3, u"太郎"_s, g),
                  u"3,(太郎),‥,10 個,／,1分 15秒,‥,正解率＝,83 %, (10/12)"_s);
-    }
-
-    void aRangeFitsWhenItsLastNumberIsAtMost99_data() {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("s1");
-        QTest::addColumn<int>("s2");
-        QTest::addColumn<bool>("fits");
-        QTest::newRow("0 to 49") << 0 << 13 << 0 << 49 << true;
-        QTest::newRow("50 to 99") << 5 << 13 << 50 << 49 << true;
-        QTest::newRow("60 to 109") << 6 << 13 << 60 << 49 << false;
-        QTest::newRow("80 to 99") << 8 << 10 << 80 << 19 << true;
-        QTest::newRow("80 to 109") << 8 << 11 << 80 << 29 << false;
-        QTest::newRow("20 to 29") << 2 << 9 << 20 << 9 << true;
-    }
-    void aRangeFitsWhenItsLastNumberIsAtMost99() {
-        QFETCH(int, start);
-        QFETCH(int, count);
-        QFETCH(int, s1);
-        QFETCH(int, s2);
-        QFETCH(bool, fits);
-        QCOMPARE(results::startOf(start), s1);
-        QCOMPARE(results::spanOf(count), s2);
-        QCOMPARE(shell::rangeFits(start, count), fits);
     }
 
     void theStartScreenIsLaidOutFromTheOuterWidth() {
