@@ -60,7 +60,8 @@ constexpr Column Columns[] = {
     {"board_width", "Board width",
      "The board's width (the window's client area, where the numbers lie) when the click was made.",
      "twips"},
-    {"board_height", "Board height", "The board's height when the click was made.", "twips"},
+    {"board_height", "Board height",
+     "The board's height when the click was made; both sizes are empty when not known.", "twips"},
 };
 
 constexpr qint64 ProgressRows = 500;    // rows between two progress reports
@@ -75,15 +76,20 @@ QByteArray gameFields(const Game& game) {
 }
 
 void appendClick(QByteArray& out, const engine::ClickRecord& c, qint64 sincePrevious) {
-    for (const qint64 n :
-         {qint64(c.radius), qint64(c.seq), qint64(c.tMs), sincePrevious, qint64(c.x), qint64(c.y),
-          qint64(c.due), qint64(c.dueX), qint64(c.dueY), qint64(c.distance)})
+    // A radius or board size the click was kept without (an earlier version
+    // wrote it) is unknown: empty, never 0.
+    const auto known = [](int v) {
+        return v > 0 ? QByteArray::number(v) : QByteArray();
+    };
+    out += known(c.radius) + ',';
+    for (const qint64 n : {qint64(c.seq), qint64(c.tMs), sincePrevious, qint64(c.x), qint64(c.y),
+                           qint64(c.due), qint64(c.dueX), qint64(c.dueY), qint64(c.distance)})
         out += QByteArray::number(n) + ',';
     out += engine::outcomeName(c.outcome).toLatin1() + ',';
     if (c.touched >= 0)
         out += QByteArray::number(c.touched);
-    out +=
-        ',' + QByteArray::number(c.boardWidth) + ',' + QByteArray::number(c.boardHeight) + "\r\n";
+    out += ',' + known(c.boardWidth) + ',' + known(c.boardHeight);
+    out += "\r\n";
 }
 
 } // namespace

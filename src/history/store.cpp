@@ -296,7 +296,8 @@ std::optional<GameDetail> Store::detail(qint64 id) const {
                              " WHERE g.id = ? ORDER BY c.seq")
                   .arg(ClickColumns));
     q.addBindValue(id);
-    bool boards = true; // every click has a board that fits the game
+    // A board that does not fit the game drops only its own click's picture.
+    bool anyBoard = false;
     if (q.exec())
         while (q.next()) {
             clicks.append(clickAt(q, 0));
@@ -304,13 +305,10 @@ std::optional<GameDetail> Store::detail(qint64 id) const {
                 unpackPositions(q.value(13).toByteArray(), detail.game.count);
             if (p)
                 clicks.last().positions = std::move(*p);
-            boards = boards && p;
+            anyBoard = anyBoard || p;
         }
     if (!clicks.isEmpty())
-        detail.kept = boards ? GameDetail::Clicks::Whole : GameDetail::Clicks::NoBoards;
-    for (engine::ClickRecord& k : clicks)
-        if (!boards)
-            k.positions.clear();
+        detail.kept = anyBoard ? GameDetail::Clicks::Whole : GameDetail::Clicks::NoBoards;
     return detail;
 }
 

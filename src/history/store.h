@@ -25,8 +25,9 @@ struct GameDetail {
     enum class Clicks {
         None,     // no click of this game is kept (played before clicks were kept,
                   // or its clicks could not be written)
-        Whole,    // every click with the board as it stood
-        NoBoards, // every click, but the boards could not be read: no replay
+        Whole,    // every click with the board as it stood, where that board could
+                  // be read (a click whose board could not be has no positions)
+        NoBoards, // every click, but no board could be read: no replay
     };
     Game game; // game.clickLog holds the clicks in order of seq
     Clicks kept = Clicks::None;

@@ -275,7 +275,7 @@ void DetailWindow::setStep(int step) {
     const QString text = u"クリック "_s + QString::number(c.seq) + u" / "_s +
                          QString::number(clicks.size()) + u"　"_s + secondsText(double(c.tMs)) +
                          u"　次の数字 "_s + QString::number(c.due) + u"　"_s + clickWord(c);
-    stepLabel->setText(text);
+    stepLabel->setText(c.positions.isEmpty() ? text + u"　"_s + ReplayView::unreadBoard() : text);
     if (playing_)
         scheduleNext();
 }

@@ -107,6 +107,10 @@ QTransform ReplayView::boardToView() const {
     return t;
 }
 
+QString ReplayView::unreadBoard() {
+    return u"このクリックの盤面は読み込めませんでした"_s;
+}
+
 QFont ReplayView::numberFont() const {
     const double scale = boardToView().m11();
     QFont font = ui::makeFont(design::uiGothic(engine::NumberFontSize));
@@ -147,6 +151,10 @@ void ReplayView::paintEvent(QPaintEvent*) {
         p.setPen(QPen(ink, 1));
         p.drawEllipse(c, r, r);
         p.drawText(numberBox(c), Qt::AlignCenter, QString::number(firstNumber_ + int(i)));
+    }
+    if (click_->positions.isEmpty()) {
+        p.setPen(ink);
+        p.drawText(board.adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop, unreadBoard());
     }
 
     // The click: for a miss a dashed line from the ring of the number due, a

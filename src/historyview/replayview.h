@@ -50,6 +50,9 @@ public:
     void fitWhole();
     // The font the numbers are drawn in at the present scale.
     QFont numberFont() const;
+    // Said over the board, and beside it, for a click whose board could not
+    // be read: the click and the number due are drawn without the others.
+    static QString unreadBoard();
 
     QSize sizeHint() const override;
 

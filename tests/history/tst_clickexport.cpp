@@ -63,11 +63,14 @@ private slots:
 
     void everyClickIsOneRowAndTheSidecarDescribesEveryColumn() {
         const QString odd = u"a,\"b\"\r\nc"_s;
+        engine::ClickRecord unsized =
+            click(2, 1000, ClickOutcome::Empty); // kept without its board size
+        unsized.boardWidth = unsized.boardHeight = 0;
         const auto rows = [&](const history::ClickSink& each) {
             return each(game(9, odd), click(1, 1500, ClickOutcome::Hit)) &&
                    each(game(9, odd), click(2, 2100, ClickOutcome::Early, 25)) &&
                    each(game(7, u"花子"_s, 0), click(1, 900, ClickOutcome::Again, 0)) &&
-                   each(game(7, u"花子"_s, 0), click(2, 1000, ClickOutcome::Empty));
+                   each(game(7, u"花子"_s, 0), unsized);
         };
         const history::ClickExport r = history::writeClickCsv(file(u"c.csv"_s), rows, 4);
         QVERIFY(r.saved() && r.clicks == 4 && r.games == 2);
@@ -85,7 +88,7 @@ private slots:
                 game9 + u"500,1,1500,1500,101,200,21,110,230,32,hit,,9600,7200"_s.split(u','),
                 game9 + u"700,2,2100,600,102,200,22,110,230,32,early,25,9600,7200"_s.split(u','),
                 game7 + u"500,1,900,900,101,200,21,110,230,32,again,0,9600,7200"_s.split(u','),
-                game7 + u"700,2,1000,100,102,200,22,110,230,32,empty,,9600,7200"_s.split(u',')}));
+                game7 + u"700,2,1000,100,102,200,22,110,230,32,empty,,,"_s.split(u',')}));
 
         const QJsonObject sidecar = QJsonDocument::fromJson(readAll(file(u"c.json"_s))).object();
         QCOMPARE(sidecar.keys().size(), csv[0].size());

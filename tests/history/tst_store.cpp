@@ -383,18 +383,21 @@ private slots:
         for (const QString& blob : {u"x'0201'"_s, u"x'02' || zeroblob(81)"_s}) { // 82 bytes, not 81
             raw.row(u"UPDATE boards SET positions = %1 WHERE game_id = 2 AND seq = 3"_s.arg(blob));
             const std::optional<history::GameDetail> damaged = s.detail(2);
-            QCOMPARE(damaged->kept, history::GameDetail::Clicks::NoBoards);
+            QCOMPARE(damaged->kept, history::GameDetail::Clicks::Whole); // the others replay
             QCOMPARE(damaged->game.clickLog.size(), 3);
-            QVERIFY(damaged->game.clickLog[0].positions.isEmpty());
+            QCOMPARE(damaged->game.clickLog[0].positions.size(), 20);
+            QVERIFY(damaged->game.clickLog[2].positions.isEmpty());
         }
         raw.row(u"DELETE FROM boards WHERE game_id = 2"_s);
+        QCOMPARE(s.detail(2)->kept, history::GameDetail::Clicks::NoBoards);
         QString seen; // no positions, but the board's size, without the boards
         QVERIFY(s.forEachClick({}, [&](const Game& g, const ClickRecord& k) {
             seen += g.name + QString::number(k.seq);
             return k.boardHeight == 7000 && k.positions.isEmpty();
         }));
         QCOMPARE(seen, u"b1b2b3a1a2a3a4a5"_s);
-        QCOMPARE(s.clickCount({u"a"_s, 10}) + 10 * s.clickCount({{}, 20}), 35);
+        QCOMPARE(s.clickCount({u"a"_s, 10}), 5);
+        QCOMPARE(s.clickCount({{}, 20}), 3);
         int calls = 0;
         QVERIFY(!s.forEachClick({u"b"_s, {}},
                                 [&](const Game&, const ClickRecord&) { return ++calls < 2; }));

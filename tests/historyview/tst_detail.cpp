@@ -185,6 +185,13 @@ private slots:
         QVERIFY(screen.contains(w.frameGeometry()));
         QVERIFY(w.width() >= screen.width() * 8 / 10 && w.height() >= screen.height() * 8 / 10);
         QVERIFY(part(&w, u"replayPart"_s)->width() > part(&w, u"chartsPart"_s)->width());
+        // A board that could not be read drops only its own click's picture.
+        GameDetail oneUnread = fixedGame();
+        oneUnread.game.clickLog[2].positions.clear();
+        w.open(oneUnread);
+        part<QSlider>(&w, u"slider"_s)->setValue(2);
+        QVERIFY(part(&w, u"replayPart"_s)->isVisible());
+        QVERIFY(part<QLabel>(&w, u"stepLabel"_s)->text().endsWith(u"読み込めませんでした"_s));
     }
 
     void theChartsShowTheSlowestNumbersAndTheMissesByClass() {
