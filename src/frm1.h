@@ -15,6 +15,8 @@ namespace history {
 class HistoryWindow;
 class Recorder;
 } // namespace history
+class QSettings;
+class QVariant;
 namespace results {
 class Frm2;
 }
@@ -54,6 +56,12 @@ public:
     history::HistoryWindow* historyWindow() const { return history_.get(); }
     // Opens the history window (historyview/), or brings it to the front.
     void showHistory();
+    // The program's start-up only (shell/choices.cpp): makes the choices kept
+    // in `choices` again, then keeps there every choice the player makes
+    // (name, range, hit range, colours, sound) and the places of the history
+    // windows. `choices` must outlive the board. A board made without this
+    // call starts as designed and keeps nothing.
+    void restoreChoices(QSettings& choices);
 
     // --- controls, named as designed ---------------------------------------
     ui::Frame fra0{true};
@@ -109,10 +117,15 @@ public:
 private:
     void buildControls();
     void connectHandlers();
+    // Writes one choice at once, so that a program killed a moment later
+    // still has it; nothing without restoreChoices.
+    void keepChoice(const QString& key, const QVariant& value);
+    void keepColour(const QString& key, ui::Colour colour);
 
     ui::Services services_;
     std::unique_ptr<ui::FormWindow> form_;
     std::unique_ptr<results::Frm2> frm2_; // the results window while it is open
     std::unique_ptr<history::Recorder> recorder_;
     std::unique_ptr<history::HistoryWindow> history_; // from its first opening to the end
+    QSettings* choices_ = nullptr; // where the player's choices are kept, if anywhere
 };

@@ -2,13 +2,20 @@
 
 #include "application.h"
 #include "frm1.h"
+#include "shell/choices.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     setUpApplication();
+    // The player's choices of the last run, made again before the window
+    // first shows; a file that cannot be read or written leaves the game as
+    // designed.
+    QSettings choices(shell::choicesPath(), QSettings::IniFormat);
     Frm1 frm1;
+    frm1.restoreChoices(choices);
     frm1.show();
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "historyview/numberchart.h"
 #include "historyview/replayview.h"
 #include "historyview/windowlook.h"
+#include "shell/choices.h"
 #include "ui/fonts.h"
 #include "ui/formwindow.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -28,6 +30,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace history {
 
 namespace {
+
+// Where the window's place is kept among the player's choices.
+const QString PlaceKey = u"detailWindow"_s;
 
 QString missesText(const Breakdown& b) {
     QString text = u"<b>ミス（種類別）</b><br>"_s;
@@ -49,13 +54,16 @@ QString missesText(const Breakdown& b) {
 
 } // namespace
 
-DetailWindow::DetailWindow() {
+DetailWindow::DetailWindow(QSettings* places) : places_(places) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { setStep(step_ + 1); });
     buildControls();
 }
 
-DetailWindow::~DetailWindow() = default;
+DetailWindow::~DetailWindow() {
+    if (isVisible())
+        shell::keepPlace(*this, places_, PlaceKey);
+}
 
 void DetailWindow::buildControls() {
     setWindowLook(*this, u"記録の詳細"_s);
@@ -201,11 +209,7 @@ void DetailWindow::open(GameDetail detail) {
     chartsPart->setVisible(clicks);
     if (clicks)
         showBreakdown();
-    // Small for a line alone, large again for a game with clicks.
-    if (!clicks)
-        resize(760, sizeHint().height());
-    else if (height() < 600)
-        resize(1200, 860);
+    placeOrSize(clicks);
 
     step_ = -1;
     if (hasReplay()) {
@@ -283,7 +287,19 @@ void DetailWindow::scheduleNext() {
     timer_.start(int(std::min<qint64>(gap / speed(), 24 * 3600 * 1000)));
 }
 
+// Opened from hidden: where the player left it. Otherwise small for a line
+// alone, large again for a game with clicks.
+void DetailWindow::placeOrSize(bool clicks) {
+    if (!isVisible() && shell::restorePlace(*this, places_, PlaceKey))
+        return;
+    if (!clicks)
+        resize(760, sizeHint().height());
+    else if (height() < 600)
+        resize(1200, 860);
+}
+
 void DetailWindow::hideEvent(QHideEvent* event) {
+    shell::keepPlace(*this, places_, PlaceKey);
     stop();
     QWidget::hideEvent(event);
 }

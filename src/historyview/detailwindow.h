@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
+class QSettings;
 class QSlider;
 
 namespace history {
@@ -34,7 +35,9 @@ class ReplayView;
 // the last click.
 class DetailWindow final : public QWidget {
 public:
-    DetailWindow();
+    // With `places`, opened from hidden where the player left it last (when
+    // that is still on a screen), and its place kept there when it closes.
+    explicit DetailWindow(QSettings* places = nullptr);
     ~DetailWindow() override;
 
     // Shows `detail` in place of what the window showed (stopped, at its
@@ -84,6 +87,7 @@ private:
     QWidget* buildCharts();
     void showBreakdown();
     void scheduleNext();
+    void placeOrSize(bool clicks);
 
     GameDetail detail_;
     Breakdown breakdown_;
@@ -91,6 +95,7 @@ private:
     bool playing_ = false;
     QTimer timer_; // the wait before the next click while playing
     QButtonGroup* speedGroup_ = nullptr;
+    QSettings* places_;
 };
 
 } // namespace history
