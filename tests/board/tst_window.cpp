@@ -5,16 +5,38 @@
 
 #include "results/frm2.h"
 #include "support/board.h"
+#include "support/files.h"
 #include "support/testmain.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
 using testing::TestBoard;
+
+namespace {
+
+// What a board shows of the choices a player can make, control by control.
+QStringList choicesShown(Frm1& f) {
+    QStringList shown{f.txt1.text(), f.cmdOto.toolTipText()};
+    for (const ui::OptionButton& o : f.opt1)
+        shown << u"%1 %2"_s.arg(o.value()).arg(o.enabled());
+    for (const ui::OptionButton& o : f.opt6)
+        shown << QString::number(o.value());
+    for (const int v : {f.s1, f.s2, f.Mojicolr, f.Haicolr, f.Tugicolr, f.form().foreColor(),
+                        f.form().backColor(), f.lbl2[13].foreColor(), f.opt6[2].backColor(),
+                        f.cmndlg1.color(), int(f.swthOto), int(f.swthTugi)})
+        shown << QString::number(v);
+    return shown;
+}
+
+} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -143,8 +165,9 @@ private slots:
         t.clickDue(); // MJcolr is now the ink
         for (const ui::Colour expected : {design::Red, design::Ink, design::Red}) {
             QTest::mouseClick(t->lbl1[1].widget(), Qt::LeftButton);
-            QVERIFY(t->lbl1[0].foreColor() == expected && t->lbl1[1].foreColor() == expected);
             QCOMPARE(t->Tugicolr, expected);
+            t.clickDue(); // a hit keeps the colour chosen
+            QVERIFY(t->lbl1[0].foreColor() == expected && t->lbl1[1].foreColor() == expected);
         }
     }
 
@@ -193,6 +216,66 @@ private slots:
             QCOMPARE(t.fakes.beeper.beeps, beeps);
         }
         QCOMPARE(t->cmdOto.toolTipText(), u"音の出･消を切替えます"_s);
+    }
+
+    // Chosen on one board, each written at once; the next board starts with
+    // them all, as if the player had chosen them again.
+    void aSecondRunStartsWithTheChoicesOfTheFirst() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"junban.conf"_s);
+        QSettings choices(file, QSettings::IniFormat);
+        TestBoard first;
+        first->restoreChoices(choices);
+        first->txt1.lineEdit()->selectAll();
+        QTest::keyClicks(first->txt1.lineEdit(), u"Hana, ko"_s);
+        for (ui::OptionButton* o : {&first->opt1[6], &first->opt1[12], &first->opt6[1]})
+            QTest::mouseClick(o->radio(), Qt::LeftButton);
+        QVERIFY(testing::readAll(file).contains("count=40"));
+        first.fakes.colorPicker.answers = {ui::RGB(1, 2, 3), ui::RGB(230, 0, 0)};
+        QTest::mouseClick(first->cmdCol1.button(), Qt::LeftButton);
+        QTest::mouseClick(first->cmdCol2.button(), Qt::LeftButton);
+        first.clickStart();
+        first.clickDue(); // the labels' second click takes the text colour
+        for (int clicks = 0; clicks < 2; ++clicks)
+            QTest::mouseClick(first->lbl1[0].widget(), Qt::LeftButton);
+        QTest::mouseClick(first->cmdOto.button(), Qt::LeftButton);
+        TestBoard second;
+        second->restoreChoices(choices);
+        QCOMPARE(choicesShown(*second), choicesShown(*first));
+        QVERIFY(!second->lbl4.visible() && second->MJcolr == 0);
+    }
+
+    // A kept value that cannot be read, alone among good ones: the board
+    // starts as if it were missing.
+    void aValueThatCannotBeReadIsPassedOver_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a name that is a list") << QByteArray("name=a, b");
+        QTest::newRow("a first number that is no number") << QByteArray("start=x");
+        QTest::newRow("a first number between two buttons") << QByteArray("start=15");
+        QTest::newRow("a count the first number rules out") << QByteArray("count=30");
+        QTest::newRow("a count between two buttons") << QByteArray("count=25");
+        QTest::newRow("a colour that is no colour") << QByteArray("backColour=red");
+        QTest::newRow("a label colour out of range") << QByteArray("nextColour=#1000000");
+        QTest::newRow("a switch neither on nor off") << QByteArray("sound=1");
+    }
+    void aValueThatCannotBeReadIsPassedOver() {
+        QFETCH(QByteArray, line);
+        QByteArray good = "[General]\n";
+        for (const QByteArray kept :
+             {"name=Hana", "start=80", "count=20", "hitRange=700", "textColour=#0a0b0c",
+              "backColour=#ff0000", "nextSwitch=false", "nextColour=#00ff00", "sound=false"})
+            if (!kept.startsWith(line.left(line.indexOf('=') + 1)))
+                good += kept + '\n';
+        QTemporaryDir dir;
+        testing::writeAll(dir.filePath(u"good.conf"_s), good);
+        testing::writeAll(dir.filePath(u"bad.conf"_s), good + line);
+        QSettings missing(dir.filePath(u"good.conf"_s), QSettings::IniFormat);
+        QSettings unread(dir.filePath(u"bad.conf"_s), QSettings::IniFormat);
+        TestBoard withoutIt, withIt;
+        withoutIt->restoreChoices(missing);
+        withIt->restoreChoices(unread);
+        QCOMPARE(choicesShown(*withIt), choicesShown(*withoutIt));
+        QCOMPARE(withoutIt->Mojicolr, ui::RGB(10, 11, 12));
     }
 
     void theEndButtonClosesBothWindows() {

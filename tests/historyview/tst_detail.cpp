@@ -15,8 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -175,10 +175,11 @@ private slots:
     }
 
     void aDoubleClickOrEnterInTheHistoryOpensOneDetailWindow() {
-        QStandardPaths::setTestModeEnabled(true);
         QTemporaryDir home;
         const QString path = home.filePath(u"junban/history.sqlite"_s);
+        QSettings choices(home.filePath(u"junban.conf"_s), QSettings::IniFormat);
         testing::TestBoard t(true, path);
+        t->restoreChoices(choices);
         {
             history::Store store(path);
             for (const QString& name : {u"A"_s, u"B"_s}) {
@@ -206,6 +207,25 @@ private slots:
         QCOMPARE(openDetailWindow(), d);
         QCOMPARE(d->detail().game.name, u"A"_s);
         QVERIFY(d->title->text().contains(u"A　0–9　10　中"_s));
+
+        // Closed, each keeps its place; the next run opens them there, or at
+        // the default size where that place is no longer wholly on the screen.
+        const QRect place(30, 40, 500, 400);
+        for (QWidget* w : std::initializer_list<QWidget*>{&h, d}) {
+            w->setGeometry(place);
+            w->close();
+        }
+        choices.setValue(u"detailWindow"_s, place.translated(-31, 0));
+        testing::TestBoard again(true, path);
+        again->restoreChoices(choices);
+        again->showHistory();
+        QCOMPARE(again->historyWindow()->geometry(), place);
+        QVERIFY(QTest::qWaitForWindowActive(again->historyWindow()));
+        auto* rows = again->historyWindow()->findChild<QTableView*>();
+        rows->setCurrentIndex(rows->model()->index(0, 1));
+        rows->setFocus();
+        QTest::keyClick(rows, Qt::Key_Return);
+        QCOMPARE(openDetailWindow()->size(), QSize(1200, 860));
     }
 };
 

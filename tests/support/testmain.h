@@ -5,11 +5,15 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 
-// QTEST_MAIN with the application set up as the program's main() does it.
+// QTEST_MAIN with the application set up as the program's main() does it,
+// and every standard folder a scratch one: no test reaches the player's own
+// history or choices.
 #define JUNBAN_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char** argv) {                                                              \
+        QStandardPaths::setTestModeEnabled(true);                                                  \
         QApplication app(argc, argv);                                                              \
         setUpApplication();                                                                        \
         TestClass tc;                                                                              \
