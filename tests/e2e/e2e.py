@@ -6,7 +6,8 @@ results list from the results window, read it back from the clipboard, end
 the program with 終り and expect status 0. Then the history file of a scratch
 data folder: one row agreeing with that line; a game killed (SIGKILL) right
 after its final hit is still there; two copies running at once keep every game
-of both; the first game's clicks, one row each where the driver clicked.
+of both; the first game's clicks, one row each where the driver clicked; a
+name, count and hit range chosen in one run are those of the next game.
 Exit 77 where a tool is missing."""
 import os, re, shutil, sqlite3, subprocess, sys, tempfile, time
 
@@ -18,6 +19,8 @@ env = {k: v for k, v in os.environ.items() if k != "QT_QPA_PLATFORM"}
 env["DISPLAY"] = display
 data = tempfile.TemporaryDirectory(prefix="junban-e2e-")  # never the player's own history
 env["XDG_DATA_HOME"] = data.name
+config = tempfile.TemporaryDirectory(prefix="junban-e2e-")  # nor the player's own choices
+env["XDG_CONFIG_HOME"] = config.name
 history = os.path.join(data.name, "junban", "history.sqlite")
 procs = [subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp"])]
 
@@ -168,6 +171,23 @@ try:
     assert all(abs(x - (px - left) * 15) <= 30 and abs(y - (py - top) * 15) <= 30
                for (_, x, y, _), (px, py) in zip(logged, points)), (logged, points)
     print(len(logged), "clicks kept of the first game")
+
+    # Chosen in one run (the name typed, 20 numbers, the wide range), kept
+    # for the next, whose game is played without touching them.
+    game = start()
+    window(board, game.pid)
+    click(bar_left + (9470 + 335) * tw, top + (180 + 165) * tw)  # the name box
+    run("xdotool", "key", "ctrl+a", "type", "kept")
+    click(bar_left + (5850 + 270 + 100) * tw, top + (100 + 240 + 125) * tw)  # 20
+    click(bar_left + (7500 + 490 + 100) * tw, top + (100 + 240 + 125) * tw)  # 広
+    click(bar_left + (10800 + 330) * tw, top + (180 + 175) * tw)  # 終り
+    assert game.wait(10) == 0 and os.path.exists(os.path.join(config.name, "junban", "junban.conf"))
+    game = start()
+    play(*window(board, game.pid))
+    wait_for(lambda: len(rows()) == 5, "the row of the game with the kept choices")
+    with sqlite3.connect(history) as db:
+        kept = db.execute("SELECT name, count, radius FROM games ORDER BY id DESC").fetchone()
+    assert kept == ("kept", 20, 700), kept
 finally:
     for p in reversed(procs):
         p.kill()
