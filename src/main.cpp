@@ -13,9 +13,10 @@ int main(int argc, char* argv[]) {
     // The player's choices of the last run, made again before the window
     // first shows; a file that cannot be read or written leaves the game as
     // designed.
-    QSettings choices(shell::choicesPath(), QSettings::IniFormat);
+    const std::unique_ptr<QSettings> choices = shell::openChoices(shell::choicesPath());
     Frm1 frm1;
-    frm1.restoreChoices(choices);
+    if (choices)
+        frm1.restoreChoices(*choices);
     frm1.show();
     return QApplication::exec();
 }

@@ -7,6 +7,9 @@
 #include "frm1.h"
 #include "results/rangeoptions.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
@@ -15,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -75,6 +79,18 @@ QString choicesPath() {
            u"/junban/junban.conf"_s;
 }
 
+std::unique_ptr<QSettings> openChoices(const QString& path) {
+    auto choices = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (choices->status() != QSettings::FormatError)
+        return choices;
+    choices.reset();
+    const QString aside =
+        path + u".broken-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    if (QFileInfo::exists(aside) || !QFile::rename(path, aside))
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
 bool restorePlace(QWidget& window, const QSettings* choices, const QString& key) {
     if (!choices)
         return false;
@@ -117,8 +133,12 @@ void Frm1::restoreChoices(QSettings& choices) {
             storedNumber(choices, u"hitRange"_s,
                          {engine::NarrowRadius, engine::MiddleRadius, engine::WideRadius}))
         opt6[*radius == engine::WideRadius ? 2 : *radius == engine::MiddleRadius].radio()->click();
-    for (auto [key, command] :
-         {std::pair{u"textColour"_s, &cmdCol1}, {u"backColour"_s, &cmdCol2}}) {
+    // The command chosen last goes last, so the shared dialog opens on its
+    // colour as it did.
+    std::array commands{std::pair{u"textColour"_s, &cmdCol1}, std::pair{u"backColour"_s, &cmdCol2}};
+    if (choices.value(u"lastColour"_s).toString() == commands[0].first)
+        std::swap(commands[0], commands[1]);
+    for (auto [key, command] : commands) {
         if (const auto colour = storedColour(choices, key)) {
             Answer answer(*colour);
             cmndlg1.create(&answer, &form());

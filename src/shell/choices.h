@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QSettings;
 class QWidget;
 
@@ -14,6 +16,11 @@ namespace shell {
 // ($XDG_CONFIG_HOME, ~/.config unless set). Only the program's own start-up
 // opens it (main.cpp); a board or window made without it keeps nothing.
 QString choicesPath();
+// The choices file at `path`, ready to read and write. A file that cannot be
+// read as one (a line that is no key and value) is renamed to
+// <path>.broken-<date-time> beside it, never overwritten, and a new one is
+// started; null when it cannot be moved: nothing is then read or written.
+std::unique_ptr<QSettings> openChoices(const QString& path);
 
 // Gives a top-level window the place `key` holds in `choices` (its frameless
 // geometry in screen pixels) when that place lies wholly on a screen that

@@ -32,6 +32,7 @@ void Frm1::cmdCol1_Click() {
     for (d = 0; d <= 2; ++d)
         lbl6[d].setForeColor(Mojicolr);
     keepColour(u"textColour"_s, Mojicolr);
+    keepChoice(u"lastColour"_s, u"textColour"_s); // the colour the dialog opens on
 }
 
 void Frm1::cmdCol2_Click() {
@@ -49,6 +50,7 @@ void Frm1::cmdCol2_Click() {
     for (d = 0; d <= 2; ++d)
         opt6[d].setBackColor(Haicolr);
     keepColour(u"backColour"_s, Haicolr);
+    keepChoice(u"lastColour"_s, u"backColour"_s); // the colour the dialog opens on
 }
 
 void Frm1::cmdOto_Click() {
