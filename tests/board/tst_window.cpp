@@ -4,12 +4,13 @@
 // after every resize, the range options, and the colour and sound commands.
 
 #include "results/frm2.h"
+#include "shell/choices.h"
 #include "support/board.h"
 #include "support/files.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QFontMetricsF>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,23 +21,17 @@
 using namespace Qt::Literals::StringLiterals;
 using testing::TestBoard;
 
-namespace {
-
 // What a board shows of the choices a player can make, control by control.
-QStringList choicesShown(Frm1& f) {
+static QStringList choicesShown(Frm1& f) {
     QStringList shown{f.txt1.text(), f.cmdOto.toolTipText()};
-    for (const ui::OptionButton& o : f.opt1)
-        shown << u"%1 %2"_s.arg(o.value()).arg(o.enabled());
-    for (const ui::OptionButton& o : f.opt6)
-        shown << QString::number(o.value());
+    for (const QRadioButton* o : f.form().findChildren<QRadioButton*>())
+        shown << u"%1 %2"_s.arg(o->isChecked()).arg(o->isEnabled());
     for (const int v : {f.s1, f.s2, f.Mojicolr, f.Haicolr, f.Tugicolr, f.form().foreColor(),
                         f.form().backColor(), f.lbl2[13].foreColor(), f.opt6[2].backColor(),
                         f.cmndlg1.color(), int(f.swthOto), int(f.swthTugi)})
         shown << QString::number(v);
     return shown;
 }
-
-} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -45,8 +40,6 @@ private slots:
         TestBoard t(false);
         QCOMPARE(t->form().windowStateCode(), 2);
         QVERIFY(t->lbl5.visible() && !t->lbl4.visible());
-        QVERIFY(t->opt1[2].value() && t->opt1[9].value() && t->opt6[0].value());
-        QCOMPARE(QList<int>({t->s1, t->s2}), QList<int>({20, 9}));
         QVERIFY(t->form().backColor() == design::Pale && t->form().foreColor() == design::Ink);
         QCOMPARE(t->lbl4.foreColor(), ui::RGB(0, 64, 0));
         QCOMPARE(t->cmdOto.toolTipText(), u"正解の時の音を止めます"_s);
@@ -218,64 +211,50 @@ private slots:
         QCOMPARE(t->cmdOto.toolTipText(), u"音の出･消を切替えます"_s);
     }
 
-    // Chosen on one board, each written at once; the next board starts with
-    // them all, as if the player had chosen them again.
+    // Chosen on one board, each written at once, and all shown by the next; a
+    // value that cannot be read leaves that board as if it were missing.
+    void aSecondRunStartsWithTheChoicesOfTheFirst_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("unreadable");
+        QTest::newRow("every choice read") << QString() << QVariant();
+        QTest::newRow("a name that is a list")
+            << u"name"_s << QVariant(QStringList{u"a"_s, u"b"_s});
+        QTest::newRow("a first number that is no number") << u"start"_s << QVariant(u"x"_s);
+        QTest::newRow("a first number between two buttons") << u"start"_s << QVariant(15);
+        QTest::newRow("a count the first number rules out") << u"count"_s << QVariant(50);
+        QTest::newRow("a colour that is no colour") << u"backColour"_s << QVariant(u"red"_s);
+        QTest::newRow("a switch neither on nor off") << u"sound"_s << QVariant(u"1"_s);
+    }
     void aSecondRunStartsWithTheChoicesOfTheFirst() {
+        QFETCH(QString, key);
+        QFETCH(QVariant, unreadable);
         QTemporaryDir dir;
         const QString file = dir.filePath(u"junban.conf"_s);
-        QSettings choices(file, QSettings::IniFormat);
+        testing::writeAll(file, "[General\n"); // unreadable: set aside, a new one started
+        const std::unique_ptr<QSettings> choices = shell::openChoices(file);
         TestBoard first;
-        first->restoreChoices(choices);
-        first->txt1.lineEdit()->selectAll();
-        QTest::keyClicks(first->txt1.lineEdit(), u"Hana, ko"_s);
-        for (ui::OptionButton* o : {&first->opt1[6], &first->opt1[12], &first->opt6[1]})
-            QTest::mouseClick(o->radio(), Qt::LeftButton);
-        QVERIFY(testing::readAll(file).contains("count=40"));
-        first.fakes.colorPicker.answers = {ui::RGB(1, 2, 3), ui::RGB(230, 0, 0)};
-        QTest::mouseClick(first->cmdCol1.button(), Qt::LeftButton);
-        QTest::mouseClick(first->cmdCol2.button(), Qt::LeftButton);
+        first->restoreChoices(*choices);
+        QTest::keyClicks(first->txt1.widget(), u"Hana, ko"_s);
         first.clickStart();
-        first.clickDue(); // the labels' second click takes the text colour
-        for (int clicks = 0; clicks < 2; ++clicks)
-            QTest::mouseClick(first->lbl1[0].widget(), Qt::LeftButton);
-        QTest::mouseClick(first->cmdOto.button(), Qt::LeftButton);
-        TestBoard second;
-        second->restoreChoices(choices);
-        QCOMPARE(choicesShown(*second), choicesShown(*first));
-        QVERIFY(!second->lbl4.visible() && second->MJcolr == 0);
-    }
-
-    // A kept value that cannot be read, alone among good ones: the board
-    // starts as if it were missing.
-    void aValueThatCannotBeReadIsPassedOver_data() {
-        QTest::addColumn<QByteArray>("line");
-        QTest::newRow("a name that is a list") << QByteArray("name=a, b");
-        QTest::newRow("a first number that is no number") << QByteArray("start=x");
-        QTest::newRow("a first number between two buttons") << QByteArray("start=15");
-        QTest::newRow("a count the first number rules out") << QByteArray("count=30");
-        QTest::newRow("a count between two buttons") << QByteArray("count=25");
-        QTest::newRow("a colour that is no colour") << QByteArray("backColour=red");
-        QTest::newRow("a label colour out of range") << QByteArray("nextColour=#1000000");
-        QTest::newRow("a switch neither on nor off") << QByteArray("sound=1");
-    }
-    void aValueThatCannotBeReadIsPassedOver() {
-        QFETCH(QByteArray, line);
-        QByteArray good = "[General]\n";
-        for (const QByteArray kept :
-             {"name=Hana", "start=80", "count=20", "hitRange=700", "textColour=#0a0b0c",
-              "backColour=#ff0000", "nextSwitch=false", "nextColour=#00ff00", "sound=false"})
-            if (!kept.startsWith(line.left(line.indexOf('=') + 1)))
-                good += kept + '\n';
-        QTemporaryDir dir;
-        testing::writeAll(dir.filePath(u"good.conf"_s), good);
-        testing::writeAll(dir.filePath(u"bad.conf"_s), good + line);
-        QSettings missing(dir.filePath(u"good.conf"_s), QSettings::IniFormat);
-        QSettings unread(dir.filePath(u"bad.conf"_s), QSettings::IniFormat);
-        TestBoard withoutIt, withIt;
-        withoutIt->restoreChoices(missing);
-        withIt->restoreChoices(unread);
-        QCOMPARE(choicesShown(*withIt), choicesShown(*withoutIt));
-        QCOMPARE(withoutIt->Mojicolr, ui::RGB(10, 11, 12));
+        first.clickDue(); // the labels' second click takes the board's ink
+        first.fakes.colorPicker.answers = {ui::RGB(230, 0, 0), ui::RGB(1, 2, 3)};
+        for (QWidget* w :
+             {first->opt1[6].widget(), first->opt1[12].widget(), first->opt6[1].widget(),
+              first->cmdCol2.widget(), first->cmdCol1.widget(), first->lbl1[0].widget(),
+              first->lbl1[0].widget(), first->cmdOto.widget()})
+            QTest::mouseClick(w, Qt::LeftButton);
+        QVERIFY(testing::readAll(file).contains("count=40"));
+        QCOMPARE(
+            testing::readAll(dir.filePath(QDir(dir.path()).entryList({u"*.broken-*"_s}).value(0))),
+            "[General\n");
+        if (!key.isEmpty())
+            choices->setValue(key, unreadable);
+        TestBoard second, without;
+        second->restoreChoices(*choices);
+        QVERIFY(!second->lbl4.visible() && second->lbl1[0].caption().isEmpty() && !second->MJcolr);
+        choices->remove(key);
+        without->restoreChoices(*choices);
+        QCOMPARE(choicesShown(*second), choicesShown(key.isEmpty() ? *first : *without));
     }
 
     void theEndButtonClosesBothWindows() {

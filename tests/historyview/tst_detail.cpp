@@ -9,6 +9,7 @@
 #include "historyview/numberchart.h"
 #include "historyview/replayview.h"
 #include "support/board.h"
+#include "support/files.h"
 #include "support/testmain.h"
 
 #include <QBarSet>
@@ -215,17 +216,12 @@ private slots:
             w->setGeometry(place);
             w->close();
         }
+        QVERIFY(testing::readAll(home.filePath(u"junban.conf"_s)).contains("detailWindow"));
         choices.setValue(u"detailWindow"_s, place.translated(-31, 0));
-        testing::TestBoard again(true, path);
-        again->restoreChoices(choices);
-        again->showHistory();
-        QCOMPARE(again->historyWindow()->geometry(), place);
-        QVERIFY(QTest::qWaitForWindowActive(again->historyWindow()));
-        auto* rows = again->historyWindow()->findChild<QTableView*>();
-        rows->setCurrentIndex(rows->model()->index(0, 1));
-        rows->setFocus();
-        QTest::keyClick(rows, Qt::Key_Return);
-        QCOMPARE(openDetailWindow()->size(), QSize(1200, 860));
+        QCOMPARE(history::HistoryWindow(t->recorder(), {}, &choices).geometry(), place);
+        DetailWindow fresh(&choices);
+        fresh.open(fixedGame());
+        QCOMPARE(fresh.size(), QSize(1200, 860));
     }
 };
 

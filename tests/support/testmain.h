@@ -8,9 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-// QTEST_MAIN with the application set up as the program's main() does it,
-// and every standard folder a scratch one: no test reaches the player's own
-// history or choices.
+// QTEST_MAIN with the application set up as main() does it, in Qt's test folders.
 #define JUNBAN_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char** argv) {                                                              \
         QStandardPaths::setTestModeEnabled(true);                                                  \
