@@ -1,13 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""One whole game of the real program in a real X server (Xvfb + openbox, 1280 x 720):
-find the numbers on screenshots and click them until the game ends, copy the
-results list from the results window, read it back from the clipboard, end
-the program with 終り and expect status 0. Then the history file of a scratch
-data folder: one row agreeing with that line; a game killed (SIGKILL) right
-after its final hit is still there; two copies running at once keep every game
-of both; the first game's clicks, one row each where the driver clicked; a
-name, count and hit range chosen in one run are those of the next game.
+"""The real program in Xvfb + openbox (1280 x 720), played from screenshots: a
+whole game, its results line copied to the clipboard, 終り with status 0, and
+its row in a scratch history; a game killed (SIGKILL) after its final hit kept;
+two copies at once keeping every game, all with the name, count and hit range
+chosen in the first run; the first game's clicks where the driver clicked.
 Exit 77 where a tool is missing."""
 import os, re, shutil, sqlite3, subprocess, sys, tempfile, time
 
@@ -101,7 +98,8 @@ def play(left, top, width, height, empty_at=None):
 
 def rows():
     with sqlite3.connect(history) as db:
-        return db.execute("SELECT name, count, hits, clicks, line FROM games ORDER BY id").fetchall()
+        return db.execute("SELECT name, count, hits, clicks, line, radius FROM games ORDER BY id"
+                          ).fetchall()
 
 
 def start():
@@ -133,10 +131,14 @@ try:
     k, rate = int(line.group(3)), int(line.group(2))
     assert k == clicks - 1, "%s after %d clicks" % (line.group(0), clicks)
     assert -k < 2 * (1000 - rate * k) <= k, line.group(0)  # 1000 / k rounded, halves up
-    print(line.group(0), "after", clicks, "clicks")
+    # Chosen now, kept for every later run: the name typed, 20 numbers, 広.
+    click(bar_left + (9470 + 335) * tw, top + (180 + 165) * tw)  # the name box
+    run("xdotool", "key", "ctrl+a", "type", "kept")
+    click(bar_left + (5850 + 270 + 100) * tw, top + (100 + 240 + 125) * tw)  # 20
+    click(bar_left + (7500 + 490 + 100) * tw, top + (100 + 240 + 125) * tw)  # 広
     click(bar_left + (10800 + 330) * tw, top + (180 + 175) * tw)  # 終り
     assert game.wait(10) == 0, "exit status %d" % game.returncode
-    assert rows() == [("無名", 10, 10, k, line.group(0))], rows()
+    assert rows() == [("無名", 10, 10, k, line.group(0), 350)], rows()
 
     # Killed within a second of the final hit: the game is kept all the same.
     game = start()
@@ -157,9 +159,9 @@ try:
     assert first.returncode == second.returncode == 0, (first.returncode, second.returncode)
     kept = rows()
     assert len(kept) == 4 and [r[4].split(",")[0] for r in kept] == ["1", "1", "1", "1"], kept
-    assert all(r[1] == r[2] == 10 for r in kept), kept
+    assert all(r[1] == r[2] for r in kept), kept
+    assert [(r[0], r[1], r[5]) for r in kept[1:]] == [("kept", 20, 700)] * 3, kept
     assert not [f for f in os.listdir(os.path.dirname(history)) if "broken" in f]
-    print(len(kept), "games kept")
 
     # The first game's clicks, one row each after the start click, where the
     # driver clicked: screen pixels from the board's corner, 15 twips each.
@@ -170,24 +172,6 @@ try:
     assert [r[3] for r in logged].count("hit") == 10, logged
     assert all(abs(x - (px - left) * 15) <= 30 and abs(y - (py - top) * 15) <= 30
                for (_, x, y, _), (px, py) in zip(logged, points)), (logged, points)
-    print(len(logged), "clicks kept of the first game")
-
-    # Chosen in one run (the name typed, 20 numbers, the wide range), kept
-    # for the next, whose game is played without touching them.
-    game = start()
-    window(board, game.pid)
-    click(bar_left + (9470 + 335) * tw, top + (180 + 165) * tw)  # the name box
-    run("xdotool", "key", "ctrl+a", "type", "kept")
-    click(bar_left + (5850 + 270 + 100) * tw, top + (100 + 240 + 125) * tw)  # 20
-    click(bar_left + (7500 + 490 + 100) * tw, top + (100 + 240 + 125) * tw)  # 広
-    click(bar_left + (10800 + 330) * tw, top + (180 + 175) * tw)  # 終り
-    assert game.wait(10) == 0 and os.path.exists(os.path.join(config.name, "junban", "junban.conf"))
-    game = start()
-    play(*window(board, game.pid))
-    wait_for(lambda: len(rows()) == 5, "the row of the game with the kept choices")
-    with sqlite3.connect(history) as db:
-        kept = db.execute("SELECT name, count, radius FROM games ORDER BY id DESC").fetchone()
-    assert kept == ("kept", 20, 700), kept
 finally:
     for p in reversed(procs):
         p.kill()
