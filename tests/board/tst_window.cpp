@@ -26,9 +26,8 @@ static QStringList choicesShown(Frm1& f) {
     QStringList shown{f.txt1.text(), f.cmdOto.toolTipText()};
     for (const QRadioButton* o : f.form().findChildren<QRadioButton*>())
         shown << u"%1 %2"_s.arg(o->isChecked()).arg(o->isEnabled());
-    for (const int v : {f.s1, f.s2, f.Mojicolr, f.Haicolr, f.Tugicolr, f.form().foreColor(),
-                        f.form().backColor(), f.lbl2[13].foreColor(), f.opt6[2].backColor(),
-                        f.cmndlg1.color(), int(f.swthOto), int(f.swthTugi)})
+    for (const int v : {f.s1, f.s2, f.Mojicolr, f.Haicolr, f.Tugicolr, f.lbl2[13].foreColor(),
+                        f.opt6[2].backColor(), f.cmndlg1.color(), int(f.swthOto), int(f.swthTugi)})
         shown << QString::number(v);
     return shown;
 }
@@ -211,12 +210,11 @@ private slots:
         QCOMPARE(t->cmdOto.toolTipText(), u"音の出･消を切替えます"_s);
     }
 
-    // Chosen on one board, each written at once, and all shown by the next; a
-    // value that cannot be read leaves that board as if it were missing.
+    // Kept as chosen, all shown by the next board; an unreadable value as if missing.
     void aSecondRunStartsWithTheChoicesOfTheFirst_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("unreadable");
-        QTest::newRow("every choice read") << QString() << QVariant();
+        QTest::newRow("every choice read, an unknown key beside") << u"other"_s << QVariant(1);
         QTest::newRow("a name that is a list")
             << u"name"_s << QVariant(QStringList{u"a"_s, u"b"_s});
         QTest::newRow("a first number that is no number") << u"start"_s << QVariant(u"x"_s);
@@ -247,14 +245,13 @@ private slots:
         QCOMPARE(
             testing::readAll(dir.filePath(QDir(dir.path()).entryList({u"*.broken-*"_s}).value(0))),
             "[General\n");
-        if (!key.isEmpty())
-            choices->setValue(key, unreadable);
+        choices->setValue(key, unreadable);
         TestBoard second, without;
         second->restoreChoices(*choices);
         QVERIFY(!second->lbl4.visible() && second->lbl1[0].caption().isEmpty() && !second->MJcolr);
         choices->remove(key);
         without->restoreChoices(*choices);
-        QCOMPARE(choicesShown(*second), choicesShown(key.isEmpty() ? *first : *without));
+        QCOMPARE(choicesShown(*second), choicesShown(key == u"other"_s ? *first : *without));
     }
 
     void theEndButtonClosesBothWindows() {

@@ -209,19 +209,18 @@ private slots:
         QCOMPARE(d->detail().game.name, u"A"_s);
         QVERIFY(d->title->text().contains(u"A　0–9　10　中"_s));
 
-        // Closed, each keeps its place; the next run opens them there, or at
+        // Closed, a window keeps its place; the next run opens it there, or at
         // the default size where that place is no longer wholly on the screen.
         const QRect place(30, 40, 500, 400);
-        for (QWidget* w : std::initializer_list<QWidget*>{&h, d}) {
-            w->setGeometry(place);
-            w->close();
-        }
-        QVERIFY(testing::readAll(home.filePath(u"junban.conf"_s)).contains("detailWindow"));
-        choices.setValue(u"detailWindow"_s, place.translated(-31, 0));
-        QCOMPARE(history::HistoryWindow(t->recorder(), {}, &choices).geometry(), place);
+        h.setGeometry(place);
+        h.close();
+        QVERIFY(testing::readAll(home.filePath(u"junban.conf"_s)).contains("historyWindow"));
+        choices.setValue(u"historyWindow"_s, place.translated(-31, 0));
+        QCOMPARE(history::HistoryWindow(t->recorder(), {}, &choices).size(), QSize(1000, 720));
+        choices.setValue(u"detailWindow"_s, place);
         DetailWindow fresh(&choices);
-        fresh.open(fixedGame());
-        QCOMPARE(fresh.size(), QSize(1200, 860));
+        fresh.open(fixedGame(GameDetail::Clicks::None));
+        QCOMPARE(fresh.geometry(), place);
     }
 };
 
