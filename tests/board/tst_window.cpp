@@ -220,7 +220,7 @@ private slots:
         QTest::newRow("a first number that is no number") << u"start"_s << QVariant(u"x"_s);
         QTest::newRow("a first number between two buttons") << u"start"_s << QVariant(15);
         QTest::newRow("a count the first number rules out") << u"count"_s << QVariant(50);
-        QTest::newRow("a colour that is no colour") << u"backColour"_s << QVariant(u"red"_s);
+        QTest::newRow("a colour of seven digits") << u"backColour"_s << QVariant(u"#ff00001"_s);
         QTest::newRow("a switch neither on nor off") << u"sound"_s << QVariant(u"1"_s);
     }
     void aSecondRunStartsWithTheChoicesOfTheFirst() {
