@@ -3,6 +3,7 @@
 #include "frm1.h"
 
 #include "design.h"
+#include "engine/rules.h"
 #include "history/recorder.h"
 #include "history/unsaved.h"
 #include "historyview/historywindow.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <functional>
@@ -40,8 +42,8 @@ history::Recorder& Frm1::recorder() {
 // store's connection) and kept until the program ends.
 void Frm1::showHistory() {
     if (!history_)
-        history_ =
-            std::make_unique<history::HistoryWindow>(recorder(), [this] { return txt1.text(); });
+        history_ = std::make_unique<history::HistoryWindow>(
+            recorder(), [this] { return txt1.text(); }, choices_);
     history_->open();
 }
 
@@ -202,6 +204,14 @@ void Frm1::connectHandlers() {
     cmdEnd.onClick = std::bind_front(&Frm1::cmdEnd_Click, this);
     for (int i = 0; i < static_cast<int>(opt1.size()); ++i)
         opt1[i].onClick = std::bind_front(&Frm1::opt1_Click, this, i);
+    // The hit range has no handler: the board reads it at every click. Only
+    // the choice is kept, as is the name as it is typed.
+    for (ui::OptionButton& o : opt6)
+        o.onClick = [this] {
+            keepChoice(u"hitRange"_s, engine::hitRadius(opt6[2].value(), opt6[1].value()));
+        };
+    QObject::connect(txt1.lineEdit(), &QLineEdit::textChanged, txt1.lineEdit(),
+                     [this] { keepChoice(u"name"_s, txt1.text()); });
     for (int i = 0; i < static_cast<int>(lbl1.size()); ++i)
         lbl1[i].onClick = std::bind_front(&Frm1::lbl1_Click, this, i);
     tmr1.onTimer = std::bind_front(&Frm1::tmr1_Timer, this);

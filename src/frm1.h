@@ -16,6 +16,8 @@ namespace history {
 class HistoryWindow;
 class Recorder;
 } // namespace history
+class QSettings;
+class QVariant;
 namespace results {
 class Frm2;
 }
@@ -58,6 +60,12 @@ public:
     // Tells the player, over the board, that games could not be kept at the
     // end; the message box unless set (tests read the text themselves).
     std::function<void(const QString& text)> warnGamesLost;
+    // The program's start-up only (shell/choices.cpp): makes the choices kept
+    // in `choices` again, then keeps there every choice the player makes
+    // (name, range, hit range, colours, sound) and the places of the history
+    // windows. `choices` must outlive the board. A board made without this
+    // call starts as designed and keeps nothing.
+    void restoreChoices(QSettings& choices);
 
     // --- controls, named as designed ---------------------------------------
     ui::Frame fra0{true};
@@ -114,6 +122,10 @@ private:
     void buildControls();
     void connectHandlers();
     void endProgram();
+    // Writes one choice at once, so that a program killed a moment later
+    // still has it; nothing without restoreChoices.
+    void keepChoice(const QString& key, const QVariant& value);
+    void keepColour(const QString& key, ui::Colour colour);
 
     ui::Services services_;
     std::unique_ptr<ui::FormWindow> form_;
@@ -122,4 +134,5 @@ private:
     // From its first opening to the board's destruction: never inside a
     // handler, where one of its own (an export) may be on the stack.
     std::unique_ptr<history::HistoryWindow> history_;
+    QSettings* choices_ = nullptr; // where the player's choices are kept, if anywhere
 };

@@ -2,16 +2,24 @@
 
 #include "application.h"
 #include "frm1.h"
+#include "shell/choices.h"
 #include "study/commandline.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (const auto status = study::answer(study::readCommandLine(QApplication::arguments())))
         return *status;
     setUpApplication();
+    // The player's choices of the last run, made again before the window
+    // first shows; a file that cannot be read or written leaves the game as
+    // designed.
+    const std::unique_ptr<QSettings> choices = shell::openChoices(shell::choicesPath());
     Frm1 frm1;
+    if (choices)
+        frm1.restoreChoices(*choices);
     frm1.show();
     return QApplication::exec();
 }

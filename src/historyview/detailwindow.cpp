@@ -8,6 +8,7 @@
 #include "historyview/numberchart.h"
 #include "historyview/replayview.h"
 #include "historyview/windowlook.h"
+#include "shell/choices.h"
 #include "ui/fonts.h"
 #include "ui/formwindow.h"
 
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
@@ -33,6 +35,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace history {
 
 namespace {
+
+// Where the window's place is kept among the player's choices.
+const QString PlaceKey = u"detailWindow"_s;
 
 QString missesText(const Breakdown& b) {
     QString text = u"<b>ミス（種類別）</b><br>"_s;
@@ -54,11 +59,14 @@ QString missesText(const Breakdown& b) {
 
 } // namespace
 
-DetailWindow::DetailWindow() {
+DetailWindow::DetailWindow(QSettings* places) : places_(places) {
     buildControls();
 }
 
-DetailWindow::~DetailWindow() = default;
+DetailWindow::~DetailWindow() {
+    if (isVisible())
+        shell::keepPlace(*this, places_, PlaceKey);
+}
 
 void DetailWindow::buildControls() {
     setWindowLook(*this, u"記録の詳細"_s);
@@ -235,10 +243,7 @@ void DetailWindow::open(GameDetail detail, const QScreen* on) {
     chartsPart->setVisible(clicks);
     if (clicks)
         showBreakdown(breakDown(g.clickLog));
-    if (!clicks)
-        ui::fitOnScreen(*this, screen, {760, sizeHint().height()}); // a line alone
-    else if (!keepSize)
-        ui::fitOnScreen(*this, screen, screen.availableSize() * 9 / 10);
+    placeOrSize(clicks, screen, keepSize);
 
     step_ = -1;
     if (hasReplay()) {
@@ -308,7 +313,20 @@ void DetailWindow::scheduleNext() {
         stop();
 }
 
+// Opened from hidden: where the player left it, when that is still on a
+// screen. Otherwise a line alone is small, and a game with clicks takes most
+// of `screen` unless it replaces one the player already sized.
+void DetailWindow::placeOrSize(bool clicks, const QScreen& screen, bool keepSize) {
+    if (!isVisible() && shell::restorePlace(*this, places_, PlaceKey))
+        return;
+    if (!clicks)
+        ui::fitOnScreen(*this, screen, {760, sizeHint().height()});
+    else if (!keepSize)
+        ui::fitOnScreen(*this, screen, screen.availableSize() * 9 / 10);
+}
+
 void DetailWindow::hideEvent(QHideEvent* event) {
+    shell::keepPlace(*this, places_, PlaceKey);
     stop();
     QWidget::hideEvent(event);
 }

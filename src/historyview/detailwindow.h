@@ -15,6 +15,7 @@ class QButtonGroup;
 class QLabel;
 class QRadioButton;
 class QScreen;
+class QSettings;
 class QSlider;
 class QTimer;
 
@@ -37,7 +38,9 @@ class ReplayView;
 // ×4), and stops at the last click (ReplayStepper).
 class DetailWindow final : public QWidget {
 public:
-    DetailWindow();
+    // With `places`, opened from hidden where the player left it last (when
+    // that is still on a screen), and its place kept there when it closes.
+    explicit DetailWindow(QSettings* places = nullptr);
     ~DetailWindow() override;
 
     // Shows `detail` in place of what the window showed (stopped, at its
@@ -83,11 +86,13 @@ private:
     void play();
     void stop();
     void scheduleNext();
+    void placeOrSize(bool clicks, const QScreen& screen, bool keepSize);
 
     GameDetail detail_;
     ReplayStepper stepper_;
     int step_ = -1; // the click the replay shows; -1 without replay
     bool playing_ = false;
+    QSettings* places_;
 };
 
 } // namespace history

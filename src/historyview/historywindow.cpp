@@ -10,6 +10,7 @@
 #include "historyview/gamesmodel.h"
 #include "historyview/progresschart.h"
 #include "historyview/windowlook.h"
+#include "shell/choices.h"
 #include "ui/fonts.h"
 #include "ui/formwindow.h"
 
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -38,18 +40,32 @@ namespace history {
 
 namespace {
 
+// Where the window's place is kept among the player's choices.
+const QString PlaceKey = u"historyWindow"_s;
+
 const QString All = u"すべて"_s;
 
 } // namespace
 
-HistoryWindow::HistoryWindow(Recorder& recorder, std::function<QString()> currentName)
+HistoryWindow::HistoryWindow(Recorder& recorder, std::function<QString()> currentName,
+                             QSettings* places)
     : recorder_(recorder), currentName_(std::move(currentName)),
-      store_(std::make_unique<Store>(recorder.path())) {
+      store_(std::make_unique<Store>(recorder.path())), places_(places) {
     buildControls();
+    shell::restorePlace(*this, places_, PlaceKey);
     connect(&recorder_, &Recorder::recorded, this, &HistoryWindow::gameRecorded);
 }
 
-HistoryWindow::~HistoryWindow() = default;
+// Open when the program ends: its place is kept all the same.
+HistoryWindow::~HistoryWindow() {
+    if (isVisible())
+        shell::keepPlace(*this, places_, PlaceKey);
+}
+
+void HistoryWindow::hideEvent(QHideEvent* event) {
+    shell::keepPlace(*this, places_, PlaceKey);
+    QWidget::hideEvent(event);
+}
 
 void HistoryWindow::buildControls() {
     setWindowLook(*this, u"記録"_s);
@@ -326,7 +342,7 @@ void HistoryWindow::openDetail(const QModelIndex& index) {
     if (!d)
         return;
     if (!detail_)
-        detail_ = std::make_unique<DetailWindow>();
+        detail_ = std::make_unique<DetailWindow>(places_);
     detail_->open(std::move(*d), screen());
 }
 

@@ -15,6 +15,7 @@
 class QComboBox;
 class QLabel;
 class QModelIndex;
+class QSettings;
 class QTableView;
 
 namespace history {
@@ -39,7 +40,11 @@ class Recorder;
 class HistoryWindow final : public QWidget {
 public:
     // `currentName` gives the name box's text when the window is opened.
-    HistoryWindow(Recorder& recorder, std::function<QString()> currentName);
+    // With `places`, the window and its detail window open where the player
+    // left them last (when that is still on a screen) and keep their places
+    // there whenever they close.
+    HistoryWindow(Recorder& recorder, std::function<QString()> currentName,
+                  QSettings* places = nullptr);
     ~HistoryWindow() override;
 
     // Shows the window, or brings it to the front when it is open. Opened
@@ -66,6 +71,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Each control's object name is its member's name: tests and
@@ -107,6 +113,7 @@ private:
     // is shown once it ends.
     bool exporting_ = false;
     bool recordedLate_ = false;
+    QSettings* places_;
 };
 
 } // namespace history

@@ -2,6 +2,10 @@
 
 #include "frm1.h"
 
+#include <QVariant>
+
+using namespace Qt::Literals::StringLiterals;
+
 // The colour commands share the one dialog, which opens on the colour chosen
 // last by either of them (white before the first choice). A cancel ends the
 // command and changes nothing. Neither command touches the game: recolouring
@@ -27,6 +31,8 @@ void Frm1::cmdCol1_Click() {
         lbl2[b].setForeColor(Mojicolr);
     for (d = 0; d <= 2; ++d)
         lbl6[d].setForeColor(Mojicolr);
+    keepColour(u"textColour"_s, Mojicolr);
+    keepChoice(u"lastColour"_s, u"textColour"_s); // the colour the dialog opens on
 }
 
 void Frm1::cmdCol2_Click() {
@@ -43,11 +49,14 @@ void Frm1::cmdCol2_Click() {
         opt1[b].setBackColor(Haicolr);
     for (d = 0; d <= 2; ++d)
         opt6[d].setBackColor(Haicolr);
+    keepColour(u"backColour"_s, Haicolr);
+    keepChoice(u"lastColour"_s, u"backColour"_s); // the colour the dialog opens on
 }
 
 void Frm1::cmdOto_Click() {
     swthOto = !swthOto;
     cmdOto.setToolTipText(QStringLiteral("音の出･消を切替えます"));
+    keepChoice(u"sound"_s, swthOto);
 }
 
 // Ends the program at once: closing the board window (Frm1::endProgram) keeps

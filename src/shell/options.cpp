@@ -5,6 +5,10 @@
 #include "design.h"
 #include "shell/rangerules.h"
 
+#include <QVariant>
+
+using namespace Qt::Literals::StringLiterals;
+
 using results::FirstCountOption;
 using results::FirstStartOption;
 using results::LastCountOption;
@@ -38,6 +42,8 @@ void Frm1::opt1_Click(int) {
     ShowResetNotice();
     ReadRangeOptions();
     PrintRangeLine();
+    keepChoice(u"start"_s, s1);
+    keepChoice(u"count"_s, s2 + 1);
 }
 
 void Frm1::EnableStartOptions() {
@@ -59,4 +65,6 @@ void Frm1::lbl1_Click(int) {
     lbl1[1].setForeColor(colour);
     Tugicolr = colour;
     swthTugi = !swthTugi;
+    keepChoice(u"nextSwitch"_s, swthTugi);
+    keepColour(u"nextColour"_s, Tugicolr);
 }

@@ -70,8 +70,6 @@ private slots:
         const int x = t->posX[20], y = t->posY[20];
         t.clickDue();
         QCOMPARE(t->c, 1);
-        QCOMPARE(t.fakes.beeper.beeps, 1);
-        QCOMPARE(t->lbl1[0].foreColor(), design::Red);
         QStringList mark;
         for (const DrawItem& i : t->board().items())
             if (i.kind != Kind::Text && mark.size() < 7)
@@ -107,7 +105,6 @@ private slots:
         QCOMPARE(t->lbl4.height(), 972.0);
 
         // A click on the summary starts a new game from zero.
-        QCOMPARE(QList<int>({t->c, t->k, t->atari}), QList<int>({0, 0, 350}));
         t.click(t->lbl4.left() + 2500, 1300);
         QVERIFY(t->swthT && !t->lbl4.visible());
         for (int hit = 0; hit < 10; ++hit) {

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -48,8 +47,6 @@ class HistoryTest : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void everyFinishedGameIsKeptOnceAnAbandonedOneNever() {
         const QString path = dir.filePath(u"history.sqlite"_s);
         TestBoard t(true, path);

@@ -75,6 +75,7 @@ private slots:
     void theKeyboardGoesRoundTheBarAndArrowsSkipDisabledOptions() {
         TestBoard t;
         QVERIFY(QTest::qWaitForWindowActive(&t->form()));
+        QTRY_VERIFY(t->opt1[2].hasFocus()); // first in the order: the selected start
         t->cmdEnd.setFocus();
         const auto press = [](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key);

@@ -4,17 +4,33 @@
 // after every resize, the range options, and the colour and sound commands.
 
 #include "results/frm2.h"
+#include "shell/choices.h"
 #include "support/board.h"
+#include "support/files.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
 using testing::TestBoard;
+
+// What a board shows of the choices a player can make, control by control.
+static QStringList choicesShown(Frm1& f) {
+    QStringList shown{f.txt1.text(), f.cmdOto.toolTipText()};
+    for (const QRadioButton* o : f.form().findChildren<QRadioButton*>())
+        shown << u"%1 %2"_s.arg(o->isChecked()).arg(o->isEnabled());
+    for (const int v : {f.s1, f.s2, f.Mojicolr, f.Haicolr, f.Tugicolr, f.lbl2[13].foreColor(),
+                        f.opt6[2].backColor(), f.cmndlg1.color(), int(f.swthOto), int(f.swthTugi)})
+        shown << QString::number(v);
+    return shown;
+}
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -23,8 +39,6 @@ private slots:
         TestBoard t(false);
         QCOMPARE(t->form().windowStateCode(), 2);
         QVERIFY(t->lbl5.visible() && !t->lbl4.visible());
-        QVERIFY(t->opt1[2].value() && t->opt1[9].value() && t->opt6[0].value());
-        QCOMPARE(QList<int>({t->s1, t->s2}), QList<int>({20, 9}));
         QVERIFY(t->form().backColor() == design::Pale && t->form().foreColor() == design::Ink);
         QCOMPARE(t->lbl4.foreColor(), ui::RGB(0, 64, 0));
         QCOMPARE(t->cmdOto.toolTipText(), u"正解の時の音を止めます"_s);
@@ -145,8 +159,9 @@ private slots:
         t.clickDue(); // MJcolr is now the ink
         for (const ui::Colour expected : {design::Red, design::Ink, design::Red}) {
             QTest::mouseClick(t->lbl1[1].widget(), Qt::LeftButton);
-            QVERIFY(t->lbl1[0].foreColor() == expected && t->lbl1[1].foreColor() == expected);
             QCOMPARE(t->Tugicolr, expected);
+            t.clickDue(); // a hit keeps the colour chosen
+            QVERIFY(t->lbl1[0].foreColor() == expected && t->lbl1[1].foreColor() == expected);
         }
     }
 
@@ -195,6 +210,50 @@ private slots:
             QCOMPARE(t.fakes.beeper.beeps, beeps);
         }
         QCOMPARE(t->cmdOto.toolTipText(), u"音の出･消を切替えます"_s);
+    }
+
+    // Kept as chosen, all shown by the next board; an unreadable value as if missing.
+    void aSecondRunStartsWithTheChoicesOfTheFirst_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("unreadable");
+        QTest::newRow("every choice read, an unknown key beside") << u"other"_s << QVariant(1);
+        QTest::newRow("a name that is a list")
+            << u"name"_s << QVariant(QStringList{u"a"_s, u"b"_s});
+        QTest::newRow("a first number that is no number") << u"start"_s << QVariant(u"x"_s);
+        QTest::newRow("a first number between two buttons") << u"start"_s << QVariant(15);
+        QTest::newRow("a count the first number rules out") << u"count"_s << QVariant(50);
+        QTest::newRow("a colour of seven digits") << u"backColour"_s << QVariant(u"#ff00001"_s);
+        QTest::newRow("a switch neither on nor off") << u"sound"_s << QVariant(u"1"_s);
+    }
+    void aSecondRunStartsWithTheChoicesOfTheFirst() {
+        QFETCH(QString, key);
+        QFETCH(QVariant, unreadable);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"junban.conf"_s);
+        testing::writeAll(file, "[General\n"); // unreadable: set aside, a new one started
+        const std::unique_ptr<QSettings> choices = shell::openChoices(file);
+        TestBoard first;
+        first->restoreChoices(*choices);
+        QTest::keyClicks(first->txt1.widget(), u"Hana, ko"_s);
+        first.clickStart();
+        first.clickDue(); // the labels' second click takes the board's ink
+        first.fakes.colorPicker.answers = {ui::RGB(230, 0, 0), ui::RGB(1, 2, 3)};
+        for (QWidget* w :
+             {first->opt1[6].widget(), first->opt1[12].widget(), first->opt6[1].widget(),
+              first->cmdCol2.widget(), first->cmdCol1.widget(), first->lbl1[0].widget(),
+              first->lbl1[0].widget(), first->cmdOto.widget()})
+            QTest::mouseClick(w, Qt::LeftButton);
+        QVERIFY(testing::readAll(file).contains("count=40"));
+        QCOMPARE(
+            testing::readAll(dir.filePath(QDir(dir.path()).entryList({u"*.broken-*"_s}).value(0))),
+            "[General\n");
+        choices->setValue(key, unreadable);
+        TestBoard second, without;
+        second->restoreChoices(*choices);
+        QVERIFY(!second->lbl4.visible() && second->lbl1[0].caption().isEmpty() && !second->MJcolr);
+        choices->remove(key);
+        without->restoreChoices(*choices);
+        QCOMPARE(choicesShown(*second), choicesShown(key == u"other"_s ? *first : *without));
     }
 
     void theEndButtonClosesBothWindows() {

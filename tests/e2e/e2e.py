@@ -1,12 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""One whole game of the real program in a real X server (Xvfb + openbox, 1280 x 720):
-find the numbers on screenshots and click them until the game ends, copy the
-results list from the results window, read it back from the clipboard, end
-the program with 終り and expect status 0. Then the history file of a scratch
-data folder: one row agreeing with that line; a game killed (SIGKILL) right
-after its final hit is still there; two copies running at once keep every game
-of both; the first game's clicks, one row each where the driver clicked.
+"""The real program in Xvfb + openbox (1280 x 720), played from screenshots: a
+whole game, its results line copied to the clipboard, 終り with status 0, and
+its row in a scratch history; a game killed (SIGKILL) after its final hit kept;
+two copies at once keeping every game; the first game's clicks where the
+driver clicked; a name, count and hit range chosen before 終り, the next game's.
 Exit 77 where a tool is missing."""
 import os, re, shutil, sqlite3, subprocess, sys, tempfile, time
 
@@ -18,6 +16,8 @@ env = {k: v for k, v in os.environ.items() if k != "QT_QPA_PLATFORM"}
 env["DISPLAY"] = display
 data = tempfile.TemporaryDirectory(prefix="junban-e2e-")  # never the player's own history
 env["XDG_DATA_HOME"] = data.name
+config = tempfile.TemporaryDirectory(prefix="junban-e2e-")  # nor the player's own choices
+env["XDG_CONFIG_HOME"] = config.name
 history = os.path.join(data.name, "junban", "history.sqlite")
 procs = [subprocess.Popen(["Xvfb", display, "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp"])]
 
@@ -80,7 +80,7 @@ def play(left, top, width, height, empty_at=None):
     number is. Returns the clicks made and the points of those after the start."""
     click(left + width / 2, top + height - 60)  # the start click
     points = []
-    for clicks in range(1, 400):
+    for clicks in range(1, 2000):
         before = shot()
         found = numbers(before, top + 60)
         if not found:
@@ -98,7 +98,8 @@ def play(left, top, width, height, empty_at=None):
 
 def rows():
     with sqlite3.connect(history) as db:
-        return db.execute("SELECT name, count, hits, clicks, line FROM games ORDER BY id").fetchall()
+        return db.execute("SELECT name, count, hits, clicks, line, radius FROM games ORDER BY id"
+                          ).fetchall()
 
 
 def start():
@@ -130,10 +131,9 @@ try:
     k, rate = int(line.group(3)), int(line.group(2))
     assert k == clicks - 1, "%s after %d clicks" % (line.group(0), clicks)
     assert -k < 2 * (1000 - rate * k) <= k, line.group(0)  # 1000 / k rounded, halves up
-    print(line.group(0), "after", clicks, "clicks")
     click(bar_left + (10800 + 330) * tw, top + (180 + 175) * tw)  # 終り
     assert game.wait(10) == 0, "exit status %d" % game.returncode
-    assert rows() == [("無名", 10, 10, k, line.group(0))], rows()
+    assert rows() == [("無名", 10, 10, k, line.group(0), 350)], rows()
 
     # Killed within a second of the final hit: the game is kept all the same.
     game = start()
@@ -149,6 +149,11 @@ try:
     # 終り on whichever copy is on top, then on the other.
     for running in (2, 1):
         window(board)
+        if running == 1:  # the name typed, 20 numbers and 広 chosen before the last 終り
+            click(bar_left + (9470 + 335) * tw, top + (180 + 165) * tw)  # the name box
+            run("xdotool", "key", "ctrl+a", "type", "kept")
+            click(bar_left + (5850 + 270 + 100) * tw, top + (100 + 240 + 125) * tw)  # 20
+            click(bar_left + (7500 + 490 + 100) * tw, top + (100 + 240 + 125) * tw)  # 広
         click(bar_left + (10800 + 330) * tw, top + (180 + 175) * tw)
         wait_for(lambda: sum(c.poll() is None for c in (first, second)) < running, "a copy to end")
     assert first.returncode == second.returncode == 0, (first.returncode, second.returncode)
@@ -156,7 +161,6 @@ try:
     assert len(kept) == 4 and [r[4].split(",")[0] for r in kept] == ["1", "1", "1", "1"], kept
     assert all(r[1] == r[2] == 10 for r in kept), kept
     assert not [f for f in os.listdir(os.path.dirname(history)) if "broken" in f]
-    print(len(kept), "games kept")
 
     # The first game's clicks, one row each after the start click, where the
     # driver clicked: screen pixels from the board's corner, 15 twips each.
@@ -167,7 +171,11 @@ try:
     assert [r[3] for r in logged].count("hit") == 10, logged
     assert all(abs(x - (px - left) * 15) <= 30 and abs(y - (py - top) * 15) <= 30
                for (_, x, y, _), (px, py) in zip(logged, points)), (logged, points)
-    print(len(logged), "clicks kept of the first game")
+    # The next run starts with those choices: its game, played without touching them.
+    game = start()
+    play(*window(board, game.pid))
+    wait_for(lambda: len(rows()) == 5, "the game with the kept choices")
+    assert [rows()[-1][i] for i in (0, 1, 5)] == ["kept", 20, 700], rows()
 finally:
     for p in reversed(procs):
         p.kill()

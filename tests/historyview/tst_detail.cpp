@@ -5,7 +5,10 @@
 // opens it from the history table).
 
 #include "historyview/detailwindow.h"
+#include "historyview/historywindow.h"
 #include "historyview/replayview.h"
+#include "support/board.h"
+#include "support/files.h"
 #include "support/testmain.h"
 
 #include <QBarSet>
@@ -13,7 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -236,6 +241,28 @@ private slots:
         QVERIFY(view->boardToView().m11() < 0.02);
         const QFontMetricsF digits(view->numberFont());
         QVERIFY(digits.tightBoundingRect(u"0123456789"_s).height() >= 12);
+    }
+
+    // Closed, a window keeps its place; the next run opens it there, or at
+    // the default size where that place is no longer wholly on the screen.
+    void theWindowsReopenWhereThePlayerLeftThem() {
+        QTemporaryDir home;
+        QSettings choices(home.filePath(u"junban.conf"_s), QSettings::IniFormat);
+        testing::TestBoard t(true, home.filePath(u"junban/history.sqlite"_s));
+        t->restoreChoices(choices);
+        t->showHistory();
+        history::HistoryWindow& h = *t->historyWindow();
+        const QRect place(30, 40, 500, 400);
+        h.setGeometry(place);
+        h.close();
+        QVERIFY(testing::readAll(home.filePath(u"junban.conf"_s)).contains("historyWindow"));
+        choices.setValue(u"historyWindow"_s, place.translated(-31, 0));
+        QCOMPARE(history::HistoryWindow(t->recorder(), {}, &choices).size(),
+                 history::HistoryWindow(t->recorder(), {}).size());
+        choices.setValue(u"detailWindow"_s, place);
+        DetailWindow fresh(&choices);
+        fresh.open(fixedGame(GameDetail::Clicks::None));
+        QCOMPARE(fresh.geometry(), place);
     }
 };
 

@@ -138,8 +138,6 @@ class HistoryWindowTest : public QObject {
     QString path_ = home_.filePath(u"junban/history.sqlite"_s);
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init() { QDir(QFileInfo(path_).path()).removeRecursively(); }
 
     void aGameReachedByTheFifthButtonShowsAndNewGamesFollow() {
