@@ -3,7 +3,8 @@
 #pragma once
 
 // The store's own part, shared by store.cpp (the queries and writes) and
-// storefile.cpp (opening, judging, setting aside, migrating the file).
+// storefile.cpp (opening, judging, setting aside the file) and storemigrate.cpp
+// (its tables and their migration).
 
 #include "history/store.h"
 
