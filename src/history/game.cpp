@@ -2,6 +2,8 @@
 
 #include "history/game.h"
 
+#include <QUuid>
+
 #include <cstdlib>
 
 namespace history {
@@ -14,6 +16,10 @@ QString isoWithOffset(const QDateTime& t) {
            QStringLiteral("%1:%2")
                .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString newGameUid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 } // namespace history

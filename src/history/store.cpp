@@ -10,7 +10,6 @@
 #include <QAtomicInteger>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QUuid>
 #include <QVariant>
 
 using namespace Qt::Literals::StringLiterals;
@@ -91,10 +90,6 @@ void bind(QSqlQuery& q, const Filter& filter) {
 }
 
 } // namespace
-
-QString newGameUid() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 int busyTimeout() {
     return busyTimeoutMs.loadRelaxed();
