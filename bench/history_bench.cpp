@@ -108,7 +108,10 @@ int main(int argc, char** argv) {
     }
     QList<history::Game> all;
     const history::Filter filters[] = {
-        {QStringLiteral("花子"), 30}, {QStringLiteral("花子"), {}}, {{}, 30}, {{}, {}}};
+        {QStringLiteral("花子"), 30, {}},
+        {QStringLiteral("花子"), {}, {}},
+        {{}, 30, {}},
+        {{}, {}, {}}};
     const char* names[] = {"one player, one count", "one player, every count",
                            "every player, one count", "every game"};
     for (int i = 0; i < 4; ++i) {

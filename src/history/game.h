@@ -8,7 +8,54 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace history {
+
+// Why a game of a study ended. Every game of a study is kept, whether it ran
+// to its last number or not.
+enum class EndReason {
+    Completed,     // the last number was hit
+    Stopped,       // the stop button
+    TimeLimit,     // the run's time limit passed
+    WindowResized, // the board changed size under it
+    ProgramClosed, // the program ended while it ran
+};
+// The reason's name in the file and in exports: completed, stopped,
+// time_limit, window_resized, program_closed.
+QString endReasonName(EndReason reason);
+std::optional<EndReason> endReasonOf(const QString& name);
+
+// What a game of a study keeps beyond an ordinary game: who played it and
+// where it stood in the study, how its boards were made, why it ended and on
+// what screen and program.
+struct StudyInfo {
+    QString task;         // the BIDS task label of the protocol
+    QString title;        // the protocol's title
+    QString instructions; // as shown to the participant
+    QString participant;  // letters and digits
+    QString session;      // letters and digits, or empty
+    int run = 0;          // 1-based: the run, or the practice game when practice
+    bool practice = false;
+    quint32 form = 0;         // the protocol's form: seeds every board
+    int placementVersion = 0; // of the seeded boards
+    bool balanced = false;
+    std::optional<int> timeLimitS; // per run; nullopt: none
+    EndReason endReason = EndReason::Completed;
+    int screenWidthPx = 0; // the board's screen, in device-independent pixels
+    int screenHeightPx = 0;
+    double screenWidthMm = 0; // its physical size as the system reports it
+    double screenHeightMm = 0;
+    double logicalDpi = 0;
+    QString os;             // the operating system, pretty name
+    QString programVersion; // of this program
+    bool operator==(const StudyInfo&) const = default;
+};
+
+// A study's part of a game as one compact JSON object (the recovery file's
+// study column), and back; nullopt when the text is not such an object.
+QString studyToJson(const StudyInfo& study);
+std::optional<StudyInfo> studyFromJson(const QString& json);
 
 // One finished game as the history keeps it: the figures of its results line,
 // the range and radius it was played with, and the line itself.
@@ -32,6 +79,9 @@ struct Game {
     // (newGameUid), so that a game written twice (a retry, a recovery file
     // imported again) is kept once. Empty: the store gives it one.
     QString uid;
+    // A game of a study: its participant, run and the rest; nullopt for an
+    // ordinary game.
+    std::optional<StudyInfo> study;
 };
 
 // The date and time a game is kept with, in the history file, the recovery

@@ -21,9 +21,16 @@ namespace {
 // How long a write waits for another running copy before the row is kept back.
 QAtomicInteger<int> busyTimeoutMs = 5000;
 
-const QString GameColumns =
-    QStringLiteral("g.id, g.finished, g.name, g.first_number, g.count, g.radius, g.elapsed_ms, "
-                   "g.hits, g.clicks, g.line, g.uid");
+// A game's columns, its study's after them (all null for an ordinary game),
+// from `games g LEFT JOIN study s` (GamesTable).
+const QString GameColumns = QStringLiteral(
+    "g.id, g.finished, g.name, g.first_number, g.count, g.radius, g.elapsed_ms, g.hits, "
+    "g.clicks, g.line, g.uid, s.game_id, s.task, s.title, s.instructions, s.participant, "
+    "s.session, s.run, s.practice, s.form, s.placement_version, s.balanced, s.time_limit_s, "
+    "s.end_reason, s.screen_width_px, s.screen_height_px, s.screen_width_mm, "
+    "s.screen_height_mm, s.logical_dpi, s.os, s.program_version");
+constexpr int GameColumnCount = 31;
+const QString GamesTable = QStringLiteral("games g LEFT JOIN study s ON s.game_id = g.id");
 const QString ClickColumns =
     QStringLiteral("c.seq, c.t_ms, c.x, c.y, c.due, c.due_x, c.due_y, c.distance, c.outcome, "
                    "c.touched, c.board_width, c.board_height, c.radius");
@@ -41,6 +48,29 @@ Game gameAt(const QSqlQuery& q) {
     g.clicks = q.value(8).toInt();
     g.line = q.value(9).toString();
     g.uid = q.value(10).toString();
+    if (q.value(11).isNull())
+        return g;
+    StudyInfo& s = g.study.emplace();
+    s.task = q.value(12).toString();
+    s.title = q.value(13).toString();
+    s.instructions = q.value(14).toString();
+    s.participant = q.value(15).toString();
+    s.session = q.value(16).toString();
+    s.run = q.value(17).toInt();
+    s.practice = q.value(18).toBool();
+    s.form = quint32(q.value(19).toLongLong());
+    s.placementVersion = q.value(20).toInt();
+    s.balanced = q.value(21).toBool();
+    if (!q.value(22).isNull())
+        s.timeLimitS = q.value(22).toInt();
+    s.endReason = endReasonOf(q.value(23).toString()).value_or(EndReason::Completed);
+    s.screenWidthPx = q.value(24).toInt();
+    s.screenHeightPx = q.value(25).toInt();
+    s.screenWidthMm = q.value(26).toDouble();
+    s.screenHeightMm = q.value(27).toDouble();
+    s.logicalDpi = q.value(28).toDouble();
+    s.os = q.value(29).toString();
+    s.programVersion = q.value(30).toString();
     return g;
 }
 
@@ -78,6 +108,8 @@ QString where(const Filter& filter, const QString& table = {}) {
         terms.append(table + QStringLiteral("name = ?"));
     if (filter.count)
         terms.append(table + QStringLiteral("count = ?"));
+    if (filter.participant)
+        terms.append(QStringLiteral("s.participant = ?"));
     return terms.isEmpty() ? QString()
                            : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
 }
@@ -87,6 +119,8 @@ void bind(QSqlQuery& q, const Filter& filter) {
         q.addBindValue(*filter.name);
     if (filter.count)
         q.addBindValue(*filter.count);
+    if (filter.participant)
+        q.addBindValue(*filter.participant);
 }
 
 } // namespace
@@ -124,12 +158,37 @@ bool Store::Private::insert(const Game& game, QSqlError* error) {
         *error = q.lastError();
         return false;
     }
+    const QVariant gameId = q.lastInsertId();
+    if (game.study && !insertStudy(gameId, *game.study, error))
+        return false;
     if (game.clickLog.isEmpty() || !exec(QStringLiteral("SAVEPOINT clicks")))
         return true;
-    if (!insertClicks(q.lastInsertId(), game))
+    if (!insertClicks(gameId, game))
         exec(QStringLiteral("ROLLBACK TO clicks"));
     exec(QStringLiteral("RELEASE clicks"));
     return true;
+}
+
+bool Store::Private::insertStudy(const QVariant& gameId, const StudyInfo& s, QSqlError* error) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO study (game_id, task, title, instructions, participant, session, run, "
+        "practice, form, placement_version, balanced, time_limit_s, end_reason, "
+        "screen_width_px, screen_height_px, screen_width_mm, screen_height_mm, logical_dpi, os, "
+        "program_version) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant& v :
+         {gameId, QVariant(s.task), QVariant(s.title), QVariant(s.instructions),
+          QVariant(s.participant), QVariant(s.session), QVariant(s.run), QVariant(s.practice),
+          QVariant(qint64(s.form)), QVariant(s.placementVersion), QVariant(s.balanced),
+          s.timeLimitS ? QVariant(*s.timeLimitS) : QVariant(), QVariant(endReasonName(s.endReason)),
+          QVariant(s.screenWidthPx), QVariant(s.screenHeightPx), QVariant(s.screenWidthMm),
+          QVariant(s.screenHeightMm), QVariant(s.logicalDpi), QVariant(s.os),
+          QVariant(s.programVersion)})
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    *error = q.lastError();
+    return false;
 }
 
 bool Store::Private::insertClicks(const QVariant& gameId, const Game& game) {
@@ -253,8 +312,9 @@ QList<Game> Store::games(const Filter& filter) const {
         return result;
     QSqlQuery q(d->db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM games g").arg(GameColumns) + where(filter, u"g."_s) +
-              QStringLiteral(" ORDER BY id"));
+    q.prepare(QStringLiteral("SELECT %1 FROM %2").arg(GameColumns, GamesTable) +
+              where(filter, u"g."_s) +
+              QStringLiteral(" ORDER BY g.id"));
     bind(q, filter);
     if (!q.exec())
         return result;
@@ -280,7 +340,7 @@ std::optional<GameDetail> Store::detail(qint64 id) const {
         return std::nullopt;
     QSqlQuery q(d->db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM games g WHERE g.id = ?").arg(GameColumns));
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE g.id = ?").arg(GameColumns, GamesTable));
     q.addBindValue(id);
     if (!q.exec() || !q.next())
         return std::nullopt;
@@ -314,8 +374,8 @@ bool Store::forEachClick(
         return false;
     QSqlQuery q(d->db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1, %2 FROM games g JOIN clicks c ON c.game_id = g.id")
-                  .arg(GameColumns, ClickColumns) +
+    q.prepare(QStringLiteral("SELECT %1, %2 FROM %3 JOIN clicks c ON c.game_id = g.id")
+                  .arg(GameColumns, ClickColumns, GamesTable) +
               where(filter, u"g."_s) + QStringLiteral(" ORDER BY g.id DESC, c.seq"));
     bind(q, filter);
     if (!q.exec())
@@ -324,7 +384,7 @@ bool Store::forEachClick(
     while (q.next()) {
         if (q.value(0).toLongLong() != game.id)
             game = gameAt(q);
-        if (!each(game, clickAt(q, 11)))
+        if (!each(game, clickAt(q, GameColumnCount)))
             return false;
     }
     return q.lastError().type() == QSqlError::NoError;
@@ -334,7 +394,8 @@ qint64 Store::clickCount(const Filter& filter) const {
     if (!d->ready())
         return 0;
     QSqlQuery q(d->db);
-    q.prepare(QStringLiteral("SELECT count(*) FROM games g JOIN clicks c ON c.game_id = g.id") +
+    q.prepare(QStringLiteral("SELECT count(*) FROM %1 JOIN clicks c ON c.game_id = g.id")
+                  .arg(GamesTable) +
               where(filter, u"g."_s));
     bind(q, filter);
     return q.exec() && q.next() ? q.value(0).toLongLong() : 0;

@@ -14,10 +14,13 @@
 
 namespace history {
 
-// Which games a query returns: one player or all, one count or all.
+// Which games a query returns: one player or all, one count or all, one
+// participant of a study or every game.
 struct Filter {
     std::optional<QString> name; // nullopt: every player
     std::optional<int> count;    // nullopt: every count
+    // nullopt: every game; else only the study games of this participant
+    std::optional<QString> participant;
 };
 
 // One game with every click it kept, for its detail window.

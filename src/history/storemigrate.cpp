@@ -12,8 +12,8 @@ namespace history {
 
 namespace {
 
-// The statements that bring the tables of `version` to SchemaVersion.
-QStringList migrationSteps(int version) {
+// The statements that bring the tables of `version` (below 3) to version 3.
+QStringList stepsToVersion3(int version) {
     const QString games =
         QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY AUTOINCREMENT, finished TEXT, "
                        "name TEXT, first_number INTEGER, count INTEGER, radius INTEGER, "
@@ -57,7 +57,22 @@ QStringList migrationSteps(int version) {
                      "WHERE b.game_id = clicks.game_id AND b.seq = clicks.seq), board_height = "
                      "(SELECT height FROM boards b WHERE b.game_id = clicks.game_id AND "
                      "b.seq = clicks.seq)");
-    steps << QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion);
+    return steps;
+}
+
+// The statements that bring the tables of `version` to SchemaVersion.
+QStringList migrationSteps(int version) {
+    QStringList steps = version < 3 ? stepsToVersion3(version) : QStringList();
+    // Version 4: a game of a study keeps its study's part in a row of its own.
+    steps << QStringLiteral(
+        "CREATE TABLE study (game_id INTEGER PRIMARY KEY REFERENCES games(id) ON DELETE CASCADE, "
+        "task TEXT, title TEXT, instructions TEXT, participant TEXT, session TEXT, run INTEGER, "
+        "practice INTEGER, form INTEGER, placement_version INTEGER, balanced INTEGER, "
+        "time_limit_s INTEGER, end_reason TEXT, screen_width_px INTEGER, "
+        "screen_height_px INTEGER, screen_width_mm REAL, screen_height_mm REAL, "
+        "logical_dpi REAL, os TEXT, program_version TEXT)")
+          << QStringLiteral("CREATE INDEX study_by_participant ON study (participant)")
+          << QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion);
     return steps;
 }
 
@@ -70,6 +85,7 @@ QStringList migrationSteps(int version) {
 // is rebuilt with its rows), gives each game an identity, keeps each click's
 // radius and board size (filled from its game and its board), and drops the
 // clicks and boards of games deleted by a connection without foreign keys.
+// Version 4 adds the table `study`: a row for each game of a study.
 bool Store::Private::migrate(QSqlError* error) {
     // Off for the rebuild, so that dropping the old table deletes no click;
     // it takes effect only outside a transaction.

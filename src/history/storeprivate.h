@@ -16,7 +16,7 @@
 namespace history {
 
 // The version of the tables this program writes.
-constexpr int SchemaVersion = 3;
+constexpr int SchemaVersion = 4;
 
 // Which file a path named when it was looked at: device and inode.
 struct FileId {
@@ -53,6 +53,7 @@ struct Store::Private {
     // back and the game is kept without them. A game whose uid is already
     // kept is not written again (true).
     bool insert(const Game& game, QSqlError* error);
+    bool insertStudy(const QVariant& gameId, const StudyInfo& study, QSqlError* error);
     bool insertClicks(const QVariant& gameId, const Game& game);
 
 private:

@@ -14,6 +14,9 @@ namespace history {
 namespace {
 
 const QByteArray Header =
+    "finished,name,first_number,count,radius,elapsed_ms,hits,clicks,line,uid,study\r\n";
+// The header of a file written before games of a study were kept.
+const QByteArray HeaderWithoutStudy =
     "finished,name,first_number,count,radius,elapsed_ms,hits,clicks,line,uid\r\n";
 // The header of a file written before games had an identity.
 const QByteArray HeaderWithoutUid =
@@ -69,7 +72,7 @@ std::optional<Record> recordAt(const QByteArray& text, qsizetype i) {
 // The game of a whole record (`bytes`); nullopt when its fields are not those
 // of a game.
 std::optional<Game> gameOf(const QStringList& r, const QByteArray& bytes) {
-    if (r.size() != 9 && r.size() != 10)
+    if (r.size() < 9 || r.size() > 11)
         return std::nullopt;
     Game g;
     g.finished = QDateTime::fromString(r[0], Qt::ISODate);
@@ -82,9 +85,14 @@ std::optional<Game> gameOf(const QStringList& r, const QByteArray& bytes) {
     g.hits = r[6].toInt(&ok[4]);
     g.clicks = r[7].toInt(&ok[5]);
     g.line = r[8];
-    g.uid = r.size() == 10
+    g.uid = r.size() >= 10
                 ? r[9]
                 : QUuid::createUuidV5(UnsavedNamespace, bytes).toString(QUuid::WithoutBraces);
+    if (r.size() == 11 && !r[10].isEmpty()) {
+        g.study = studyFromJson(r[10]);
+        if (!g.study)
+            return std::nullopt;
+    }
     if (!g.finished.isValid() || g.uid.isEmpty() || std::find(ok, ok + 6, false) != ok + 6)
         return std::nullopt;
     return g;
@@ -122,7 +130,8 @@ bool appendUnsaved(const QString& databasePath, const QList<Game>& games) {
                              QString::number(g.hits),
                              QString::number(g.clicks),
                              quoted(g.line),
-                             quoted(g.uid.isEmpty() ? newGameUid() : g.uid)}
+                             quoted(g.uid.isEmpty() ? newGameUid() : g.uid),
+                             quoted(g.study ? studyToJson(*g.study) : QString())}
                      .join(u',')
                      .toUtf8() +
                  "\r\n";
@@ -141,7 +150,8 @@ std::optional<UnsavedFile> readUnsaved(const QString& databasePath) {
         return read;
     const std::optional<Record> header = recordAt(text, 0);
     if (!header ||
-        (text.left(header->end) != Header && text.left(header->end) != HeaderWithoutUid)) {
+        !QList<QByteArray>{Header, HeaderWithoutStudy, HeaderWithoutUid}.contains(
+            text.left(header->end))) {
         read.unreadable = text;
         return read;
     }

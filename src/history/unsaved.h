@@ -17,9 +17,10 @@ namespace history {
 // every text field quoted), a header line, then one record per game with the
 // columns of the table `games` without `id` (the database gives one on
 // import): finished, name, first_number, count, radius, elapsed_ms, hits,
-// clicks, line, uid (a file of an earlier version has no uid: its games are
-// given one made from the record itself). The clicks of such a game are not
-// kept.
+// clicks, line, uid, study (the study's part of a game as one JSON object,
+// empty for an ordinary game; a file of an earlier version has no study
+// column, and one older still no uid: its games are given one made from the
+// record itself). The clicks of such a game are not kept.
 
 QString unsavedPath(const QString& databasePath);
 // Appends the games (the header first when the file is new), never

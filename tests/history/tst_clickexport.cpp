@@ -29,7 +29,7 @@ Game game(qint64 id, const QString& name, int offset = 9 * 3600) {
     QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12), Qt::UTC); // as the store reads +00:00
     if (offset)
         finished.setTimeZone(QTimeZone(offset));
-    return {id, finished, name, 20, 30, 500, 0, 0, 0, {}, {}, {}};
+    return {id, finished, name, 20, 30, 500, 0, 0, 0, {}, {}, {}, {}};
 }
 
 // The player widens the hit range after the first click of a game.

@@ -40,7 +40,7 @@ namespace {
 
 Game game(const QString& name, int count, qint64 elapsedMs, int clicks, const QString& line = {}) {
     const QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12), QTimeZone(9 * 3600));
-    return {0, finished, name, 20, count, 500, elapsedMs, count, clicks, line, {}, {}};
+    return {0, finished, name, 20, count, 500, elapsedMs, count, clicks, line, {}, {}, {}};
 }
 
 // A game of `clicks` clicks, each outcome in turn, every board kept; the
@@ -129,7 +129,7 @@ private slots:
             QVERIFY(s.record(game(u""_s, 10, 4000, 10)));
         }
         Raw raw(path);
-        QCOMPARE(raw.row(u"PRAGMA user_version"_s), QVariantList{3});
+        QCOMPARE(raw.row(u"PRAGMA user_version"_s), QVariantList{4});
         QCOMPARE(raw.row(u"PRAGMA journal_mode"_s), QVariantList{u"wal"_s});
         QCOMPARE(raw.row(u"SELECT id, finished, name, first_number, count, radius, elapsed_ms, "
                          u"hits, clicks, line FROM games ORDER BY id LIMIT 1"_s),
@@ -143,8 +143,8 @@ private slots:
             Store s(path);
             QCOMPARE(s.names(), (QStringList{u""_s, u"太郎"_s, u"花子"_s}));
             QCOMPARE(s.lastCount(), 10);
-            QCOMPARE(names(s.games({u"花子"_s, 20})), (QStringList{u"花子/20"_s, u"花子/20"_s}));
-            QCOMPARE(names(s.games({{}, 50})), (QStringList{u"太郎/50"_s, u"花子/50"_s}));
+            QCOMPARE(names(s.games({u"花子"_s, 20, {}})), (QStringList{u"花子/20"_s, u"花子/20"_s}));
+            QCOMPARE(names(s.games({{}, 50, {}})), (QStringList{u"太郎/50"_s, u"花子/50"_s}));
             QVERIFY(s.remove({2, 4}));
             QCOMPARE(names(s.games({})), (QStringList{u"花子/20"_s, u"花子/50"_s, u"/10"_s}));
             QVERIFY(!s.remove({2}));
@@ -396,10 +396,10 @@ private slots:
             return k.boardHeight == 7000 && k.positions.isEmpty();
         }));
         QCOMPARE(seen, u"b1b2b3a1a2a3a4a5"_s);
-        QCOMPARE(s.clickCount({u"a"_s, 10}), 5);
-        QCOMPARE(s.clickCount({{}, 20}), 3);
+        QCOMPARE(s.clickCount({u"a"_s, 10, {}}), 5);
+        QCOMPARE(s.clickCount({{}, 20, {}}), 3);
         int calls = 0;
-        QVERIFY(!s.forEachClick({u"b"_s, {}},
+        QVERIFY(!s.forEachClick({u"b"_s, {}, {}},
                                 [&](const Game&, const ClickRecord&) { return ++calls < 2; }));
         QCOMPARE(calls, 2);
         raw.row(u"CREATE TRIGGER no_clicks BEFORE INSERT ON clicks WHEN NEW.seq = 2 "
@@ -495,6 +495,43 @@ private slots:
         QVERIFY(s.record(withClicks(u"c"_s, 10, 2)));
         QCOMPARE(text(s.detail(3)->game.clickLog.value(0)),
                  text(withClicks(u"c"_s, 10, 2).clickLog[0]));
+    }
+
+    // A study game keeps its study's part through the file, every query, the
+    // recovery file and the migration of a version-3 file, which keeps ids.
+    void aStudyGameKeepsItsStudyWhereverItGoes() {
+        QTemporaryDir here;
+        const QString path = here.filePath(u"history.sqlite"_s);
+        const history::StudyInfo info{u"search"_s, u"t"_s, u"i"_s,  u"P07"_s, u"pre"_s,
+                                      3,           true,  4000000000u, 1,      true,
+                                      90,          history::EndReason::TimeLimit,
+                                      1920,        1080,  527.5,       296.5,  96.5,
+                                      u"Debian"_s, u"1.2"_s};
+        Game studied = withClicks(u"P07"_s, 10, 2);
+        studied.study = info;
+        const Game a = withClicks(u"a"_s, 10, 2);
+        {
+            Store s(path);
+            QVERIFY(s.record(a));
+        }
+        Raw(path).row(u"DROP TABLE study"_s);
+        Raw(path).row(u"PRAGMA user_version = 3"_s);
+        Store s(path);
+        QVERIFY(s.record(studied));
+        QCOMPARE(s.games({}).value(0).uid, a.uid);
+        QCOMPARE(s.games({}).value(0).study, std::nullopt);
+        QCOMPARE(s.games({}).value(1).study, info);
+        QCOMPARE(s.games({{}, {}, u"P07"_s}).size(), 1);
+        QCOMPARE(s.games({{}, {}, u"P07"_s}).value(0).id, 2);
+        QCOMPARE(s.detail(2)->game.study, info);
+        QCOMPARE(s.clickCount({{}, {}, u"P07"_s}), 2);
+        QVERIFY(s.forEachClick({{}, {}, u"P07"_s}, [&](const Game& g, const ClickRecord&) {
+            return g.study == info;
+        }));
+        QVERIFY(history::appendUnsaved(path, {studied, a}));
+        const auto read = history::readUnsaved(path);
+        QCOMPARE(read->games.value(0).study, info);
+        QCOMPARE(read->games.value(1).study, std::nullopt);
     }
 
     void theCsvReadsBackFieldForField() {

@@ -123,7 +123,8 @@ history::DetailWindow* openDetailWindow() {
 
 history::Game game(const QString& name, int count, qint64 ms, int clicks = 0) {
     const QDateTime finished(QDate(2026, 12, 7), QTime(18, 3, 12));
-    history::Game g{0, finished, name, 0, count, 0, ms, count, clicks ? clicks : count, {}, {}, {}};
+    history::Game g{0,  finished, name, 0, count, 0, ms, count, clicks ? clicks : count,
+                    {}, {},       {},   {}};
     for (int seq = 1; seq <= clicks; ++seq)
         g.clickLog.append(
             {seq, 10 * seq, 0, 0, 1, 0, 0, 0, engine::ClickOutcome::Empty, -1, 0, 0, {}, 500});
