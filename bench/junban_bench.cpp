@@ -10,6 +10,7 @@
 #include "history/recorder.h"
 #include "historybench.h"
 #include "historyfile.h"
+#include "study/commandline.h"
 #include "study/generator.h"
 #include "support/board.h"
 #include "ui/twips.h"
@@ -222,6 +223,35 @@ void benchStudyPass() {
                     *std::max_element(times->begin(), times->end()));
 }
 
+// The start-up of the program in the process, from the command line read to
+// the board shown and painted (with a protocol: the study's dialog too),
+// ordinary and with the example protocol alternating, 40 times each.
+void benchStartup(const QString& protocolFile) {
+    std::vector<double> ordinary, withProtocol;
+    for (int i = 0; i < 80; ++i) {
+        const bool studying = i % 2 == 1;
+        QStringList arguments{QStringLiteral("junban")};
+        if (studying)
+            arguments << QStringLiteral("--study") << protocolFile;
+        const Clock::time_point start = Clock::now();
+        const study::CommandLine line = study::readCommandLine(arguments);
+        testing::TestBoard t;
+        if (line.protocol)
+            t->askParticipant(*line.protocol);
+        QCoreApplication::processEvents();
+        QImage image(t->form().size(), QImage::Format_ARGB32_Premultiplied);
+        t->form().render(&image);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &t->form() && w->isVisible())
+                w->render(&image);
+        (studying ? withProtocol : ordinary).push_back(ms(Clock::now() - start));
+    }
+    std::printf("start-up to the painted board, ordinary: median %.2f ms; with a protocol (its "
+                "dialog shown): median %.2f ms, %+.2f ms\n",
+                *history::median(ordinary), *history::median(withProtocol),
+                *history::median(withProtocol) - *history::median(ordinary));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -232,6 +262,11 @@ int main(int argc, char** argv) {
         return showDetailWindow();
     if (QCoreApplication::arguments().contains(QStringLiteral("--placement"))) {
         benchStudyPass(); // this figure alone
+        return 0;
+    }
+    const QString protocol = QStringLiteral(JUNBAN_SOURCE_DIR "/docs/study-example.json");
+    if (QCoreApplication::arguments().contains(QStringLiteral("--startup"))) {
+        benchStartup(protocol); // this figure alone
         return 0;
     }
     // The history and the detail window read one generated file of 10 000
@@ -259,6 +294,7 @@ int main(int argc, char** argv) {
         benchDraws("3840 x 2160-pixel window", 57600, 32400, count);
     }
     benchStudyPass();
+    benchStartup(protocol);
     benchHistoryWindow(history);
     benchDetailWindow(history);
     return 0;

@@ -8,6 +8,7 @@
 #include "history/unsaved.h"
 #include "historyview/historywindow.h"
 #include "results/frm2.h"
+#include "study/session.h"
 #include "ui/designtable.h"
 #include "ui/fonts.h"
 
@@ -52,9 +53,11 @@ void Frm1::showHistory() {
 // results window closes, the history window answers its questions with their
 // cancel and cancels its export, the games held back are written or kept in
 // the recovery file (the player is told of any that could not be), and the
-// event loops stop (a colour dialog's with them). The history window goes
+// event loops stop (a colour dialog's with them). A game of a study that is
+// running is kept first, ended by the program's close. The history window goes
 // with the board, once every call on the stack has returned.
 void Frm1::endProgram() {
+    endStudyGame(history::EndReason::ProgramClosed);
     frm2_.reset();
     if (history_)
         history_->abandon();
@@ -210,8 +213,10 @@ void Frm1::connectHandlers() {
         o.onClick = [this] {
             keepChoice(u"hitRange"_s, engine::hitRadius(opt6[2].value(), opt6[1].value()));
         };
-    QObject::connect(txt1.lineEdit(), &QLineEdit::textChanged, txt1.lineEdit(),
-                     [this] { keepChoice(u"name"_s, txt1.text()); });
+    QObject::connect(txt1.lineEdit(), &QLineEdit::textChanged, txt1.lineEdit(), [this] {
+        if (!study_) // a participant ID is nobody's name
+            keepChoice(u"name"_s, txt1.text());
+    });
     for (int i = 0; i < static_cast<int>(lbl1.size()); ++i)
         lbl1[i].onClick = std::bind_front(&Frm1::lbl1_Click, this, i);
     tmr1.onTimer = std::bind_front(&Frm1::tmr1_Timer, this);

@@ -15,7 +15,13 @@
 namespace history {
 class HistoryWindow;
 class Recorder;
+struct Game;
+enum class EndReason;
 } // namespace history
+namespace study {
+struct Protocol;
+class Session;
+} // namespace study
 class QSettings;
 class QVariant;
 namespace results {
@@ -66,6 +72,20 @@ public:
     // windows. `choices` must outlive the board. A board made without this
     // call starts as designed and keeps nothing.
     void restoreChoices(QSettings& choices);
+
+    // --- a study (shell/studyflow.cpp) ---------------------------------------
+    // Shows the study's dialog over the board: its instructions, the
+    // participant ID and session asked for. 始める starts the study; やめる
+    // ends the program with nothing played.
+    void askParticipant(const study::Protocol& protocol);
+    // From here to the program's end the board plays the study: the
+    // protocol's range, count and hit range fixed, the name box showing the
+    // participant ID, each game announced on the board, the practice games
+    // first, then the runs, every board drawn from the study's seeds.
+    void startStudy(const study::Protocol& protocol, const QString& participant,
+                    const QString& session);
+    // The study being played, or null.
+    const study::Session* study() const;
 
     // --- controls, named as designed ---------------------------------------
     ui::Frame fra0{true};
@@ -126,6 +146,16 @@ private:
     // still has it; nothing without restoreChoices.
     void keepChoice(const QString& key, const QVariant& value);
     void keepColour(const QString& key, ui::Colour colour);
+    // Whether the running game of a study has reached its time limit.
+    bool studyTimeIsUp() const;
+    // Gives a finished game of a study its study's part, with the screen and
+    // the program it was played on.
+    void keepStudyGame(history::Game& game, history::EndReason reason) const;
+    // Ends the running game of a study for `reason` (kept with its clicks) and
+    // announces the next game.
+    void endStudyGame(history::EndReason reason);
+    // Shows the next game of the study (or its end) on the board, after `before`.
+    void announceStudy(const QString& before = {});
 
     ui::Services services_;
     std::unique_ptr<ui::FormWindow> form_;
@@ -134,5 +164,6 @@ private:
     // From its first opening to the board's destruction: never inside a
     // handler, where one of its own (an export) may be on the stack.
     std::unique_ptr<history::HistoryWindow> history_;
-    QSettings* choices_ = nullptr; // where the player's choices are kept, if anywhere
+    QSettings* choices_ = nullptr;          // where the player's choices are kept, if anywhere
+    std::unique_ptr<study::Session> study_; // the study being played, if any
 };

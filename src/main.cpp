@@ -10,7 +10,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (const auto status = study::answer(study::readCommandLine(QApplication::arguments())))
+    const study::CommandLine line = study::readCommandLine(QApplication::arguments());
+    if (const auto status = study::answer(line))
         return *status;
     setUpApplication();
     // The player's choices of the last run, made again before the window
@@ -21,5 +22,7 @@ int main(int argc, char* argv[]) {
     if (choices)
         frm1.restoreChoices(*choices);
     frm1.show();
+    if (line.protocol)
+        frm1.askParticipant(*line.protocol);
     return QApplication::exec();
 }

@@ -5,6 +5,8 @@
 #include "design.h"
 #include "engine/clicks.h"
 #include "engine/rules.h"
+#include "history/game.h"
+#include "study/session.h"
 
 #include <cmath>
 
@@ -73,6 +75,14 @@ bool reactToHit(Frm1& f, int n) {
 // One click on the board, any button. Every click re-places all numbers of
 // the range unless it ends the game; the steps run in this fixed order.
 void Frm1::Form_MouseDown(int, int, double X, double Y) {
+    // A study takes no click after its last game, and none after a game's
+    // time limit: that click ends the game instead.
+    if (study_ && study_->done())
+        return;
+    if (studyTimeIsUp()) {
+        endStudyGame(history::EndReason::TimeLimit);
+        return;
+    }
     // Fresh randomness, a blank board, the notices and the hint hidden.
     services_.random->randomize();
     board().cls();

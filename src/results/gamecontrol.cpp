@@ -4,6 +4,7 @@
 
 #include "design.h"
 #include "engine/rules.h"
+#include "history/game.h"
 #include "results/gametext.h"
 #include "results/rangeoptions.h"
 
@@ -38,8 +39,15 @@ void Frm1::ShowResetNotice() {
     lbl4.setVisible(true);
 }
 
-// The stop button abandons the game, running or not; no results line.
+// The stop button abandons the game, running or not; no results line. In a
+// study it ends the running game, kept as stopped, and the next one comes;
+// between games it leaves the announcement as it is.
 void Frm1::cmdStp_Click() {
+    if (study()) {
+        if (swthT)
+            endStudyGame(history::EndReason::Stopped);
+        return;
+    }
     ResetGame();
     ShowResetNotice();
     ReadRangeOptions();
@@ -47,8 +55,12 @@ void Frm1::cmdStp_Click() {
 
 // Ten times a second while a game runs: the time since the start click,
 // measured on the monotonic clock so that midnight or a change of the system
-// time cannot disturb it.
+// time cannot disturb it. A study's game ends here when its time is up.
 void Frm1::tmr1_Timer() {
+    if (studyTimeIsUp()) {
+        endStudyGame(history::EndReason::TimeLimit);
+        return;
+    }
     lblT.setCaption(
         results::elapsedText(results::elapsedSeconds(startMs, services_.clock->monotonicMs())));
 }

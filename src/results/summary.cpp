@@ -4,14 +4,15 @@
 
 #include "history/recorder.h"
 #include "results/gametext.h"
+#include "study/session.h"
 
 #include <QDateTime>
 
 // At the final hit, on a cleared board with the timer stopped: the summary in
 // lbl4 and one numbered line appended to Itiran. At this point c = s2, so
 // c + 1 numbers were hit, and k counts the clicks aimed at numbers. The game
-// goes to the history with the line and every click after the start click;
-// the recorder returns at once.
+// goes to the history with the line and every click after the start click
+// (in a study, with the study's part); the recorder returns at once.
 void Frm1::ShowGameResult() {
     lbl1[0].setCaption(QString());
     lbl1[1].setCaption(QStringLiteral("OK!"));
@@ -30,19 +31,26 @@ void Frm1::ShowGameResult() {
     ++gameNo;
     const QString line = results::resultsLine(gameNo, txt1.text(), g);
     Itiran += ui::CrLf + line;
-    if (services_.historyFile.isEmpty())
-        return;
-    history::Game game;
-    game.finished = QDateTime::currentDateTime();
-    game.name = txt1.text();
-    game.firstNumber = s1;
-    game.count = g.count;
-    game.radius = atari;
-    game.elapsedMs = nowMs - startMs;
-    game.hits = g.hits;
-    game.clicks = g.clicks;
-    game.line = line;
-    game.uid = history::newGameUid();
-    game.clickLog = std::move(clickLog);
-    recorder().record(std::move(game));
+    if (!services_.historyFile.isEmpty()) {
+        history::Game game;
+        game.finished = QDateTime::currentDateTime();
+        game.name = txt1.text();
+        game.firstNumber = s1;
+        game.count = g.count;
+        game.radius = atari;
+        game.elapsedMs = nowMs - startMs;
+        game.hits = g.hits;
+        game.clicks = g.clicks;
+        game.line = line;
+        game.uid = history::newGameUid();
+        game.clickLog = std::move(clickLog);
+        if (study_)
+            keepStudyGame(game, history::EndReason::Completed);
+        recorder().record(std::move(game));
+    }
+    // In a study, the next game is announced below the summary.
+    if (study_) {
+        study_->next();
+        lbl4.setCaption(lbl4.caption() + ui::CrLf + ui::CrLf + study_->announcement());
+    }
 }

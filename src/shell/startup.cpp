@@ -3,7 +3,9 @@
 #include "frm1.h"
 
 #include "design.h"
+#include "history/game.h"
 #include "shell/layout.h"
+#include "study/session.h"
 
 namespace {
 
@@ -40,10 +42,13 @@ void Frm1::Form_Load() {
 
 // After every change of size or window state, and on the first show: the
 // command bar centred, the start screen drawn anew and any running game
-// abandoned.
+// abandoned (in a study, kept as ended by the resize, and the next game
+// announced).
 void Frm1::Form_Resize() {
     ui::FormWindow& w = form();
     keepMinimumSize(w);
+    const bool studyGameEnded = study_ && swthT;
+    endStudyGame(history::EndReason::WindowResized);
     fra0.setLeft(shell::commandBarLeft(w.outerWidth(), fra0.width()));
     lbl4.setLeft(shell::noticeLeft(w.outerWidth()));
     board().cls();
@@ -53,6 +58,8 @@ void Frm1::Form_Resize() {
     lbl5.setLeft(shell::centredLeft(w.outerWidth(), lbl5.width()));
     lbl5.setCaption(shell::usageHint());
     PrintRangeLine();
+    if (study_ && !studyGameEnded)
+        announceStudy();
 }
 
 void Frm1::PrintRangeLine() {
