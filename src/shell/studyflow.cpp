@@ -24,6 +24,10 @@ using namespace Qt::Literals::StringLiterals;
 void Frm1::askParticipant(const study::Protocol& protocol) {
     auto* dialog = new shell::StudyDialog(protocol, &form());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // In the middle of the board, where the participant looks, whatever the
+    // window manager would choose.
+    dialog->adjustSize();
+    dialog->move(form().geometry().center() - dialog->rect().center());
     QObject::connect(dialog, &QDialog::finished, &form(), [this, dialog, protocol](int result) {
         if (result == QDialog::Accepted)
             startStudy(protocol, dialog->participant(), dialog->session());
@@ -109,7 +113,10 @@ void Frm1::endStudyGame(history::EndReason reason) {
                       : u"画面の大きさが変わったため、この回は終わりました。"_s);
 }
 
+// The announcement takes the usage hint's place: the hint speaks of choices
+// a study does not leave open.
 void Frm1::announceStudy(const QString& before) {
+    lbl5.setVisible(false);
     lbl4.setCaption((before.isEmpty() ? QString() : before + ui::CrLf + ui::CrLf) +
                     study_->announcement());
     lbl4.setVisible(true);

@@ -75,6 +75,7 @@ private slots:
         QCOMPARE(t->txt1.text(), u"P01"_s);
         QVERIFY(t->txt1.lineEdit()->isReadOnly());
         QVERIFY(t->lbl4.visible());
+        QVERIFY(!t->lbl5.visible()); // the usage hint, which speaks of choices now closed
         QCOMPARE(t->lbl4.caption(),
                  u"練習 1 / 1（制限時間 60 秒）\r\nクリックすると始まります。"_s);
 
