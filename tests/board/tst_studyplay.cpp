@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -55,6 +56,8 @@ private slots:
     void aStudyRunsFromItsDialogToItsEndKeepingEveryGame() {
         const QString path = dir.filePath(u"history.sqlite"_s);
         TestBoard t(true, path);
+        QSettings choices(dir.filePath(u"junban.conf"_s), QSettings::IniFormat);
+        t->restoreChoices(choices);
         t->askParticipant(protocol(1, 4, false));
         auto* dialog = t->form().findChild<shell::StudyDialog*>();
         QCOMPARE(dialog->findChild<QLabel*>(u"instructions"_s)->text(),
@@ -63,7 +66,9 @@ private slots:
         QVERIFY(!button(dialog, u"始める"_s)->isEnabled());
         QVERIFY(dialog->findChild<QLabel*>(u"problem"_s)->text().contains(u"「P-1」"_s));
         dialog->findChild<QLineEdit*>(u"participant"_s)->setText(u"P01"_s);
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(u"session"_s), u"pre"_s);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(u"session"_s), u"p re"_s);
+        QVERIFY(!button(dialog, u"始める"_s)->isEnabled());
+        dialog->findChild<QLineEdit*>(u"session"_s)->setText(u"pre"_s);
         QTest::mouseClick(button(dialog, u"始める"_s), Qt::LeftButton);
 
         // The range, count and hit range of the protocol, fixed; the ID shown.
@@ -102,6 +107,7 @@ private slots:
         QVERIFY(t->lbl4.caption().contains(u"これで終わりです。"_s));
         t.clickStart(); // the study is over: no game starts
         QVERIFY(!t->swthT);
+        QCOMPARE(choices.value(u"name"_s), QVariant()); // the ID is nobody's name
         t->recorder().flush();
 
         const QList<history::Game> games = history::Store(path).games({});
@@ -148,9 +154,14 @@ private slots:
         }
         const study::Session& session = *(*boards[0])->study();
         for (int click = 0; click < 6; ++click) {
+            const auto before = (*boards[0])->posX;
             for (auto& t : boards)
                 click == 0 ? t->clickStart() : t->clickDue();
             Frm1& a = **boards[0];
+            int moved = 0; // each click draws a board of its own, not the last one again
+            for (int n = 20; n < 30; ++n)
+                moved += a.posX[n] != before[n];
+            QVERIFY(moved > 5);
             QCOMPARE(a.posX, (*boards[1])->posX);
             QCOMPARE(a.posY, (*boards[1])->posY);
             const int due = a.s1 + a.c;

@@ -4,6 +4,7 @@
 
 #include "study/commandline.h"
 #include "study/generator.h"
+#include "study/session.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -98,6 +99,22 @@ private slots:
         p.instructions.truncate(6);
         QVERIFY(p == (study::Protocol{u"numbersearch"_s, u"数字探しの研究"_s, u"画面の数字を"_s, 20,
                                       30, 500, 1, 3, 1, true, 300}));
+    }
+
+    // Practice games draw boards of their own, never a run's; each game its
+    // own schedule; the study is done after the last run.
+    void aSessionSeedsEachGameOfItsOwn() {
+        study::Session s({u"t"_s, {}, {}, 0, 10, 350, 2, 1, 9, true, {}}, u"P1"_s, {});
+        for (const auto& [run, index, practice] :
+             {std::tuple{0x80000001u, 1, true}, {0x80000002u, 2, true}, {1u, 1, false}}) {
+            QVERIFY(!s.done());
+            QCOMPARE(s.seedRun(), run);
+            QCOMPARE(s.schedule(), study::quadrantSchedule(9, run, 10));
+            QCOMPARE(s.info(history::EndReason::Stopped).run, index);
+            QCOMPARE(s.info(history::EndReason::Stopped).practice, practice);
+            s.next();
+        }
+        QVERIFY(s.done());
     }
 
     void theGeneratorAndItsSeedingGiveFixedValues() {
