@@ -130,6 +130,7 @@ private slots:
         QCOMPARE(s.placementVersion, study::PlacementVersion);
         QCOMPARE(s.programVersion, study::programVersion());
         QCOMPARE(s.screenWidthPx, t->form().screen()->size().width());
+        QCOMPARE(s.screenWidthMm, t->form().screen()->physicalSize().width());
         QVERIFY(s.logicalDpi > 0);
         QCOMPARE(games[0].hits, 10);
         QCOMPARE(games[1].hits, 1);
@@ -153,6 +154,8 @@ private slots:
             (*boards.back())->startStudy(protocol(0, 1, true), u"P%1"_s.arg(i), {});
         }
         const study::Session& session = *(*boards[0])->study();
+        QCOMPARE((*boards[0])->lbl4.caption(),
+                 u"本番 1 / 1（制限時間 60 秒）\r\nクリックすると始まります。"_s);
         for (int click = 0; click < 6; ++click) {
             const auto before = (*boards[0])->posX;
             for (auto& t : boards)
