@@ -42,7 +42,7 @@ struct StudyInfo {
     bool balanced = false;
     std::optional<int> timeLimitS; // per run; nullopt: none
     EndReason endReason = EndReason::Completed;
-    int screenWidthPx = 0; // the board's screen, in device-independent pixels
+    int screenWidthPx = 0; // the board's screen, in device pixels
     int screenHeightPx = 0;
     double screenWidthMm = 0; // its physical size as the system reports it
     double screenHeightMm = 0;

@@ -24,10 +24,11 @@ using namespace Qt::Literals::StringLiterals;
 void Frm1::askParticipant(const study::Protocol& protocol) {
     auto* dialog = new shell::StudyDialog(protocol, &form());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // In the middle of the board, where the participant looks, whatever the
+    // In the middle of the screen, where the board will stand once maximised
+    // (the window manager may not have maximised it yet), whatever the
     // window manager would choose.
     dialog->adjustSize();
-    dialog->move(form().geometry().center() - dialog->rect().center());
+    dialog->move(form().screen()->availableGeometry().center() - dialog->rect().center());
     QObject::connect(dialog, &QDialog::finished, &form(), [this, dialog, protocol](int result) {
         if (result == QDialog::Accepted)
             startStudy(protocol, dialog->participant(), dialog->session());
