@@ -100,6 +100,7 @@ private slots:
         QCOMPARE(t->lbl4.caption(),
                  u"数字 ＝ 10 個\r\n所要時間 ＝ 1分 15秒\r\n正解率 ＝ 83 ％ (10/12)"_s);
         QCOMPARE(t.fakes.beeper.beeps, 10);
+        QCOMPARE(t.fakes.random.reseeds, 13); // every click reseeds the ordinary game
         // The summary label grows to show its three lines whole, its Height unchanged.
         QVERIFY(t->lbl4.widget()->height() >= t->lbl4.widget()->sizeHint().height());
         QCOMPARE(t->lbl4.height(), 972.0);

@@ -24,10 +24,10 @@ public:
 };
 
 // Values from `queued` first, then from a seeded engine; randomize() does not
-// reseed, so a run repeats exactly.
+// reseed, so a run repeats exactly, but counts its calls.
 class FakeRandom final : public ui::Random {
 public:
-    void randomize() override {}
+    void randomize() override { ++reseeds; }
     double rnd() override {
         if (queued.empty())
             return static_cast<double>(engine() >> 11) * 0x1.0p-53;
@@ -37,6 +37,7 @@ public:
     }
     std::deque<double> queued;
     std::mt19937_64 engine{12345};
+    int reseeds = 0;
 };
 
 class FakeBeeper final : public ui::Beeper {
