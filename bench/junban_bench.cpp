@@ -194,15 +194,15 @@ void benchDraws(const char* window, double width, double height, int count) {
 
 // The time of one placement pass of 50 numbers on a 3840 x 2160-pixel board
 // with a random click point: the ordinary pass on the game's generator beside
-// a balanced study's pass on its seeded streams (the click index of the run
-// counting up), alternating, 20 000 passes each.
+// a study's pass on its seeded streams, without and with balance (the click
+// index of the run counting up), in turn, 20 000 passes each.
 void benchStudyPass() {
     const double width = 57600, height = 32400;
     testing::FakeRandom random;
     random.engine.seed(11);
     const std::vector<study::Quadrant> schedule = study::quadrantSchedule(1, 1, 50);
     std::array<int, engine::PositionCount> x{}, y{};
-    std::vector<double> ordinary, seeded;
+    std::vector<double> ordinary, seeded, balanced;
     for (std::uint32_t pass = 0; pass < 20000; ++pass) {
         const int cx = 750 + int(random.rnd() * (width - 1500));
         const int cy = 750 + int(random.rnd() * (height - 1500));
@@ -211,12 +211,16 @@ void benchStudyPass() {
                               [&random] { return random.rnd(); });
         ordinary.push_back(ms(Clock::now() - start));
         start = Clock::now();
+        study::studyPass(x, y, 0, 49, width, height, cx, cy, {1, 1, pass, int(pass % 50), {}});
+        seeded.push_back(ms(Clock::now() - start));
+        start = Clock::now();
         study::studyPass(x, y, 0, 49, width, height, cx, cy,
                          {1, 1, pass, int(pass % 50), schedule});
-        seeded.push_back(ms(Clock::now() - start));
+        balanced.push_back(ms(Clock::now() - start));
     }
-    for (const auto& [name, times] :
-         {std::pair{"ordinary", &ordinary}, {"study (seeded, balanced)", &seeded}})
+    for (const auto& [name, times] : {std::pair{"ordinary", &ordinary},
+                                      {"study (seeded)", &seeded},
+                                      {"study (seeded, balanced)", &balanced}})
         std::printf("placement pass, 50 numbers, 3840 x 2160-pixel window, %s: median %.4f ms, "
                     "worst %.4f ms\n",
                     name, *history::median(*times),

@@ -17,13 +17,6 @@ template <typename Items> void shuffle(Items& items, SplitMix64& stream) {
 
 } // namespace
 
-std::uint64_t SplitMix64::next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    return z ^ (z >> 31);
-}
-
 std::uint64_t mix(std::uint64_t x) {
     return SplitMix64(x).next();
 }

@@ -23,7 +23,13 @@ constexpr int PlacementVersion = 1;
 class SplitMix64 {
 public:
     explicit SplitMix64(std::uint64_t state) : state_(state) {}
-    std::uint64_t next();
+    // Inline: a placement pass draws a hundred values and more.
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+        return z ^ (z >> 31);
+    }
     double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
 private:
