@@ -39,59 +39,96 @@ std::optional<EndReason> endReasonOf(const QString& name) {
     return std::nullopt;
 }
 
-QString studyToJson(const StudyInfo& s) {
-    QJsonObject o{{u"task"_s, s.task},
-                  {u"title"_s, s.title},
-                  {u"instructions"_s, s.instructions},
-                  {u"participant"_s, s.participant},
-                  {u"session"_s, s.session},
-                  {u"run"_s, s.run},
-                  {u"practice"_s, s.practice},
-                  {u"form"_s, qint64(s.form)},
-                  {u"placement_version"_s, s.placementVersion},
-                  {u"balanced"_s, s.balanced},
-                  {u"end_reason"_s, endReasonName(s.endReason)},
-                  {u"screen_width_px"_s, s.screenWidthPx},
-                  {u"screen_height_px"_s, s.screenHeightPx},
-                  {u"screen_width_mm"_s, s.screenWidthMm},
-                  {u"screen_height_mm"_s, s.screenHeightMm},
-                  {u"logical_dpi"_s, s.logicalDpi},
-                  {u"os"_s, s.os},
-                  {u"program_version"_s, s.programVersion}};
-    if (s.timeLimitS)
-        o.insert(u"time_limit_s"_s, *s.timeLimitS);
+const QStringList& studyColumns() {
+    static const QStringList columns{u"task"_s,
+                                     u"title"_s,
+                                     u"instructions"_s,
+                                     u"participant"_s,
+                                     u"session"_s,
+                                     u"run"_s,
+                                     u"practice"_s,
+                                     u"form"_s,
+                                     u"placement_version"_s,
+                                     u"balanced"_s,
+                                     u"time_limit_s"_s,
+                                     u"end_reason"_s,
+                                     u"screen_width_px"_s,
+                                     u"screen_height_px"_s,
+                                     u"screen_width_mm"_s,
+                                     u"screen_height_mm"_s,
+                                     u"logical_dpi"_s,
+                                     u"os"_s,
+                                     u"program_version"_s};
+    return columns;
+}
+
+QVariantList studyValues(const StudyInfo& s) {
+    return {s.task,
+            s.title,
+            s.instructions,
+            s.participant,
+            s.session,
+            s.run,
+            s.practice,
+            qint64(s.form),
+            s.placementVersion,
+            s.balanced,
+            s.timeLimitS ? QVariant(*s.timeLimitS) : QVariant(),
+            endReasonName(s.endReason),
+            s.screenWidthPx,
+            s.screenHeightPx,
+            s.screenWidthMm,
+            s.screenHeightMm,
+            s.logicalDpi,
+            s.os,
+            s.programVersion};
+}
+
+std::optional<StudyInfo> studyFrom(const QVariantList& v) {
+    const std::optional<EndReason> reason = endReasonOf(v.value(11).toString());
+    if (v.size() != studyColumns().size() || !reason)
+        return std::nullopt;
+    StudyInfo s;
+    s.task = v[0].toString();
+    s.title = v[1].toString();
+    s.instructions = v[2].toString();
+    s.participant = v[3].toString();
+    s.session = v[4].toString();
+    s.run = v[5].toInt();
+    s.practice = v[6].toBool();
+    s.form = quint32(v[7].toLongLong());
+    s.placementVersion = v[8].toInt();
+    s.balanced = v[9].toBool();
+    if (!v[10].isNull())
+        s.timeLimitS = v[10].toInt();
+    s.endReason = *reason;
+    s.screenWidthPx = v[12].toInt();
+    s.screenHeightPx = v[13].toInt();
+    s.screenWidthMm = v[14].toDouble();
+    s.screenHeightMm = v[15].toDouble();
+    s.logicalDpi = v[16].toDouble();
+    s.os = v[17].toString();
+    s.programVersion = v[18].toString();
+    return s;
+}
+
+QString studyToJson(const StudyInfo& study) {
+    const QVariantList values = studyValues(study);
+    QJsonObject o;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (!values[i].isNull())
+            o.insert(studyColumns()[i], QJsonValue::fromVariant(values[i]));
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
 std::optional<StudyInfo> studyFromJson(const QString& json) {
     const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
-    const std::optional<EndReason> reason =
-        endReasonOf(doc.object().value(u"end_reason"_s).toString());
-    if (!doc.isObject() || !reason)
+    if (!doc.isObject())
         return std::nullopt;
-    const QJsonObject o = doc.object();
-    StudyInfo s;
-    s.task = o.value(u"task"_s).toString();
-    s.title = o.value(u"title"_s).toString();
-    s.instructions = o.value(u"instructions"_s).toString();
-    s.participant = o.value(u"participant"_s).toString();
-    s.session = o.value(u"session"_s).toString();
-    s.run = o.value(u"run"_s).toInt();
-    s.practice = o.value(u"practice"_s).toBool();
-    s.form = quint32(o.value(u"form"_s).toInteger());
-    s.placementVersion = o.value(u"placement_version"_s).toInt();
-    s.balanced = o.value(u"balanced"_s).toBool();
-    if (o.contains(u"time_limit_s"_s))
-        s.timeLimitS = o.value(u"time_limit_s"_s).toInt();
-    s.endReason = *reason;
-    s.screenWidthPx = o.value(u"screen_width_px"_s).toInt();
-    s.screenHeightPx = o.value(u"screen_height_px"_s).toInt();
-    s.screenWidthMm = o.value(u"screen_width_mm"_s).toDouble();
-    s.screenHeightMm = o.value(u"screen_height_mm"_s).toDouble();
-    s.logicalDpi = o.value(u"logical_dpi"_s).toDouble();
-    s.os = o.value(u"os"_s).toString();
-    s.programVersion = o.value(u"program_version"_s).toString();
-    return s;
+    QVariantList values;
+    for (const QString& column : studyColumns())
+        values.append(doc.object().value(column).toVariant());
+    return studyFrom(values);
 }
 
 QString isoWithOffset(const QDateTime& t) {

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -52,8 +54,16 @@ struct StudyInfo {
     bool operator==(const StudyInfo&) const = default;
 };
 
-// A study's part of a game as one compact JSON object (the recovery file's
-// study column), and back; nullopt when the text is not such an object.
+// A study's part of a game as values in a fixed order, under the names of
+// the history file's columns (table `study`, after its game_id): the one
+// list the file, the recovery file and every reader share. studyFrom gives
+// nullopt for values that are not a study's (too few, an unknown end reason).
+const QStringList& studyColumns();
+QVariantList studyValues(const StudyInfo& study);
+std::optional<StudyInfo> studyFrom(const QVariantList& values);
+
+// The same as one compact JSON object (the recovery file's study column), and
+// back; nullopt when the text is not such an object.
 QString studyToJson(const StudyInfo& study);
 std::optional<StudyInfo> studyFromJson(const QString& json);
 

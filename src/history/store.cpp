@@ -21,15 +21,13 @@ namespace {
 // How long a write waits for another running copy before the row is kept back.
 QAtomicInteger<int> busyTimeoutMs = 5000;
 
-// A game's columns, its study's after them (all null for an ordinary game),
-// from `games g LEFT JOIN study s` (GamesTable).
-const QString GameColumns = QStringLiteral(
-    "g.id, g.finished, g.name, g.first_number, g.count, g.radius, g.elapsed_ms, g.hits, "
-    "g.clicks, g.line, g.uid, s.game_id, s.task, s.title, s.instructions, s.participant, "
-    "s.session, s.run, s.practice, s.form, s.placement_version, s.balanced, s.time_limit_s, "
-    "s.end_reason, s.screen_width_px, s.screen_height_px, s.screen_width_mm, "
-    "s.screen_height_mm, s.logical_dpi, s.os, s.program_version");
-constexpr int GameColumnCount = 31;
+// A game's columns, then its study's game_id and columns (all null for an
+// ordinary game), from `games g LEFT JOIN study s` (GamesTable).
+const QString GameColumns =
+    QStringLiteral("g.id, g.finished, g.name, g.first_number, g.count, g.radius, g.elapsed_ms, "
+                   "g.hits, g.clicks, g.line, g.uid, s.game_id, s.") +
+    studyColumns().join(u", s."_s);
+const int GameColumnCount = 12 + int(studyColumns().size());
 const QString GamesTable = QStringLiteral("games g LEFT JOIN study s ON s.game_id = g.id");
 const QString ClickColumns =
     QStringLiteral("c.seq, c.t_ms, c.x, c.y, c.due, c.due_x, c.due_y, c.distance, c.outcome, "
@@ -50,27 +48,10 @@ Game gameAt(const QSqlQuery& q) {
     g.uid = q.value(10).toString();
     if (q.value(11).isNull())
         return g;
-    StudyInfo& s = g.study.emplace();
-    s.task = q.value(12).toString();
-    s.title = q.value(13).toString();
-    s.instructions = q.value(14).toString();
-    s.participant = q.value(15).toString();
-    s.session = q.value(16).toString();
-    s.run = q.value(17).toInt();
-    s.practice = q.value(18).toBool();
-    s.form = quint32(q.value(19).toLongLong());
-    s.placementVersion = q.value(20).toInt();
-    s.balanced = q.value(21).toBool();
-    if (!q.value(22).isNull())
-        s.timeLimitS = q.value(22).toInt();
-    s.endReason = endReasonOf(q.value(23).toString()).value_or(EndReason::Completed);
-    s.screenWidthPx = q.value(24).toInt();
-    s.screenHeightPx = q.value(25).toInt();
-    s.screenWidthMm = q.value(26).toDouble();
-    s.screenHeightMm = q.value(27).toDouble();
-    s.logicalDpi = q.value(28).toDouble();
-    s.os = q.value(29).toString();
-    s.programVersion = q.value(30).toString();
+    QVariantList study;
+    for (int i = 12; i < GameColumnCount; ++i)
+        study.append(q.value(i));
+    g.study = studyFrom(study);
     return g;
 }
 
@@ -171,19 +152,10 @@ bool Store::Private::insert(const Game& game, QSqlError* error) {
 
 bool Store::Private::insertStudy(const QVariant& gameId, const StudyInfo& s, QSqlError* error) {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO study (game_id, task, title, instructions, participant, session, run, "
-        "practice, form, placement_version, balanced, time_limit_s, end_reason, "
-        "screen_width_px, screen_height_px, screen_width_mm, screen_height_mm, logical_dpi, os, "
-        "program_version) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& v :
-         {gameId, QVariant(s.task), QVariant(s.title), QVariant(s.instructions),
-          QVariant(s.participant), QVariant(s.session), QVariant(s.run), QVariant(s.practice),
-          QVariant(qint64(s.form)), QVariant(s.placementVersion), QVariant(s.balanced),
-          s.timeLimitS ? QVariant(*s.timeLimitS) : QVariant(), QVariant(endReasonName(s.endReason)),
-          QVariant(s.screenWidthPx), QVariant(s.screenHeightPx), QVariant(s.screenWidthMm),
-          QVariant(s.screenHeightMm), QVariant(s.logicalDpi), QVariant(s.os),
-          QVariant(s.programVersion)})
+    q.prepare(QStringLiteral("INSERT INTO study (game_id, %1) VALUES (?%2)")
+                  .arg(studyColumns().join(u", "_s), u", ?"_s.repeated(studyColumns().size())));
+    q.addBindValue(gameId);
+    for (const QVariant& v : studyValues(s))
         q.addBindValue(v);
     if (q.exec())
         return true;
@@ -313,8 +285,7 @@ QList<Game> Store::games(const Filter& filter) const {
     QSqlQuery q(d->db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM %2").arg(GameColumns, GamesTable) +
-              where(filter, u"g."_s) +
-              QStringLiteral(" ORDER BY g.id"));
+              where(filter, u"g."_s) + QStringLiteral(" ORDER BY g.id"));
     bind(q, filter);
     if (!q.exec())
         return result;

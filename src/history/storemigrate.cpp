@@ -65,12 +65,14 @@ QStringList migrationSteps(int version) {
     QStringList steps = version < 3 ? stepsToVersion3(version) : QStringList();
     // Version 4: a game of a study keeps its study's part in a row of its own.
     steps << QStringLiteral(
-        "CREATE TABLE study (game_id INTEGER PRIMARY KEY REFERENCES games(id) ON DELETE CASCADE, "
-        "task TEXT, title TEXT, instructions TEXT, participant TEXT, session TEXT, run INTEGER, "
-        "practice INTEGER, form INTEGER, placement_version INTEGER, balanced INTEGER, "
-        "time_limit_s INTEGER, end_reason TEXT, screen_width_px INTEGER, "
-        "screen_height_px INTEGER, screen_width_mm REAL, screen_height_mm REAL, "
-        "logical_dpi REAL, os TEXT, program_version TEXT)")
+                 "CREATE TABLE study (game_id INTEGER PRIMARY KEY REFERENCES games(id) ON DELETE "
+                 "CASCADE, "
+                 "task TEXT, title TEXT, instructions TEXT, participant TEXT, session TEXT, run "
+                 "INTEGER, "
+                 "practice INTEGER, form INTEGER, placement_version INTEGER, balanced INTEGER, "
+                 "time_limit_s INTEGER, end_reason TEXT, screen_width_px INTEGER, "
+                 "screen_height_px INTEGER, screen_width_mm REAL, screen_height_mm REAL, "
+                 "logical_dpi REAL, os TEXT, program_version TEXT)")
           << QStringLiteral("CREATE INDEX study_by_participant ON study (participant)")
           << QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion);
     return steps;

@@ -149,9 +149,8 @@ std::optional<UnsavedFile> readUnsaved(const QString& databasePath) {
     if (text.isEmpty()) // made, but nothing written into it
         return read;
     const std::optional<Record> header = recordAt(text, 0);
-    if (!header ||
-        !QList<QByteArray>{Header, HeaderWithoutStudy, HeaderWithoutUid}.contains(
-            text.left(header->end))) {
+    if (!header || !QList<QByteArray>{Header, HeaderWithoutStudy, HeaderWithoutUid}.contains(
+                       text.left(header->end))) {
         read.unreadable = text;
         return read;
     }
