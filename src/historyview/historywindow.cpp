@@ -317,12 +317,7 @@ void HistoryWindow::exportBids(bool withPractice) {
                    : QFileDialog::getExistingDirectory(this, u"研究データの保存先"_s, documents);
     if (folder.isEmpty())
         return;
-    exporting_ = true;
-    const QString said = saveBids(this, *store_, folder, withPractice);
-    exporting_ = false;
-    if (recordedLate_)
-        gameRecorded();
-    status->setText(said);
+    status->setText(saveBids(this, *store_, folder, withPractice));
 }
 
 void HistoryWindow::abandon() {

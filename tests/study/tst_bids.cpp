@@ -5,6 +5,7 @@
 
 #include "history/store.h"
 #include "study/bids.h"
+#include "study/commandline.h"
 #include "study/generator.h"
 #include "support/files.h"
 
@@ -128,7 +129,9 @@ private slots:
         QCOMPARE(screen[u"ScreenSize"_s].toArray(), (QJsonArray{0.5314, 0.2989}));
         QCOMPARE(screen[u"OperatingSystem"_s].toString(), u"Debian 12"_s);
         QCOMPARE(screen[u"SoftwareVersion"_s].toString(), u"1.0.0"_s);
-        QCOMPARE(s[u"Seed"_s].toString(), QString::number(study::runSeed(77, 1)));
+        QCOMPARE(
+            json(out + u"/sub-p1/beh/sub-p1_task-search_run-2_beh.json"_s)[u"Seed"_s].toString(),
+            QString::number(study::runSeed(77, 2)));
         QCOMPARE(s[u"Form"_s].toInt(), 77);
         QCOMPARE(s[u"Balanced"_s].toBool(), true);
         QCOMPARE(s[u"FirstNumber"_s].toInt(), 20);
@@ -144,6 +147,7 @@ private slots:
         QCOMPARE(s[u"outcome"_s][u"Levels"_s].toObject().keys(),
                  (QStringList{u"again"_s, u"early"_s, u"empty"_s, u"hit"_s}));
         QCOMPARE(s[u"touched"_s][u"LongName"_s].toString(), u"Number touched"_s);
+        QVERIFY(!s.contains(u"game_id"_s)); // a column of the click export only
         QCOMPARE(json(out + u"/sub-p2/ses-none/beh/sub-p2_ses-none_task-search_run-1_beh.json"_s)
                      [u"StudySession"_s]
                          .toString(),
@@ -182,15 +186,29 @@ private slots:
         QCOMPARE(practice[u"TaskName"_s].toString(), u"searchpractice"_s);
         QCOMPARE(practice[u"Seed"_s].toString(), u"n/a"_s);
         QCOMPARE(readAll(out + u"/participants.tsv"_s).split('\n')[1], "sub-p1\tn/a\t3\t1");
+
+        // A labelled game of p1, who is in the folder without sessions, is refused.
+        QVERIFY(store.record(played(u"p1"_s, u"b"_s, 1)));
+        QVERIFY(
+            study::writeBids(store, out).error.contains(u"セッションなしで書き出してあります"_s));
     }
 
     void aFolderOfSomeoneElsesFilesIsRefused() {
         const QString out = scratch.filePath(u"theirs"_s);
         QVERIFY(QDir().mkpath(out));
-        testing::writeAll(out + u"/notes.txt"_s, "mine");
+        testing::writeAll(out + u"/.bidsignore"_s, "mine");
         const study::BidsExport done = study::writeBids(history::Store(storePath), out);
         QVERIFY(done.error.contains(u"junban が書き出したものではないファイルがあります"_s));
-        QCOMPARE(files(out), QStringList{u"notes.txt"_s});
+        QCOMPARE(files(out), QStringList());
+        QCOMPARE(readAll(out + u"/.bidsignore"_s), "mine");
+    }
+
+    void theCommandLineAsksForTheExportWithItsPracticeGames() {
+        const auto line = study::readCommandLine(
+            {u"junban"_s, u"--export-bids"_s, u"out"_s, u"--with-practice"_s});
+        QCOMPARE(int(line.outcome), int(study::CommandLine::Outcome::ExportBids));
+        QCOMPARE(line.bidsFolder, u"out"_s);
+        QVERIFY(line.withPractice);
     }
 };
 
