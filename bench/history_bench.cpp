@@ -10,6 +10,7 @@
 #include "history/recorder.h"
 #include "history/store.h"
 #include "historyfile.h"
+#include "study/bids.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -78,6 +79,41 @@ history::ClickSource generatedClicks(int games) {
     };
 }
 
+// 40 participants, each with 2 sessions of 5 runs of 30 numbers with every
+// click, kept one game at a time through Store::record; then the study games
+// written as a BIDS dataset into a new folder each time.
+void benchBids(const QTemporaryDir& data) {
+    const QString path = data.filePath(QStringLiteral("junban/study.sqlite"));
+    {
+        history::Store store(path);
+        for (int p = 0; p < 40; ++p)
+            for (int s = 0; s < 2; ++s)
+                for (int run = 1; run <= 5; ++run) {
+                    history::Game g = bench::generatedGame(30, 3, unsigned(p * 10 + s * 5 + run));
+                    history::StudyInfo& study = g.study.emplace();
+                    study.task = QStringLiteral("search");
+                    study.title = QStringLiteral("Visual search");
+                    study.participant = QStringLiteral("P%1").arg(p + 1, 2, 10, QLatin1Char('0'));
+                    study.session = s == 0 ? QStringLiteral("pre") : QStringLiteral("post");
+                    study.run = run;
+                    study.form = 7;
+                    store.record(g);
+                }
+    }
+    const history::Store store(path);
+    std::vector<double> times;
+    int runs = 0;
+    for (int i = 0; i < 7; ++i) {
+        const QString folder = data.filePath(QStringLiteral("bids-%1").arg(i));
+        const Clock::time_point start = Clock::now();
+        runs = study::writeBids(store, folder).runsAdded;
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::printf("history: BIDS export of %d runs (40 participants x 2 sessions x 5 runs of 30 "
+                "numbers, every click) into a new folder: median %.0f ms, worst %.0f ms\n",
+                runs, *history::median(times), *std::max_element(times.begin(), times.end()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +125,7 @@ int main(int argc, char** argv) {
     const int games = 10000;
 
     const Clock::time_point made = Clock::now();
+    benchBids(data);
     bench::writeGeneratedHistory(path, games);
     std::printf("history: %d generated games written in %.0f ms\n", games,
                 std::chrono::duration<double, std::milli>(Clock::now() - made).count());
@@ -107,11 +144,10 @@ int main(int argc, char** argv) {
                     handed);
     }
     QList<history::Game> all;
-    const history::Filter filters[] = {
-        {QStringLiteral("花子"), 30, {}},
-        {QStringLiteral("花子"), {}, {}},
-        {{}, 30, {}},
-        {{}, {}, {}}};
+    const history::Filter filters[] = {{QStringLiteral("花子"), 30, {}},
+                                       {QStringLiteral("花子"), {}, {}},
+                                       {{}, 30, {}},
+                                       {{}, {}, {}}};
     const char* names[] = {"one player, one count", "one player, every count",
                            "every player, one count", "every game"};
     for (int i = 0; i < 4; ++i) {

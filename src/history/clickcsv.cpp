@@ -56,12 +56,13 @@ constexpr Column Columns[] = {
      "twips"},
     {"outcome", "Outcome", "What the click met, judged at the click's hit radius.", nullptr},
     {"touched", "Number touched",
-     "The number an early or again click lay on; empty for a hit or an empty click.", nullptr},
+     "The number an early or again click lay on; no value for a hit or an empty click.", nullptr},
     {"board_width", "Board width",
      "The board's width (the window's client area, where the numbers lie) when the click was made.",
      "twips"},
     {"board_height", "Board height",
-     "The board's height when the click was made; both sizes are empty when not known.", "twips"},
+     "The board's height when the click was made; both sizes have no value when not known.",
+     "twips"},
 };
 
 constexpr qint64 ProgressRows = 500;    // rows between two progress reports
@@ -76,23 +77,28 @@ QByteArray gameFields(const Game& game) {
 }
 
 void appendClick(QByteArray& out, const engine::ClickRecord& c, qint64 sincePrevious) {
-    // A radius or board size the click was kept without (an earlier version
-    // wrote it) is unknown: empty, never 0.
-    const auto known = [](int v) {
-        return v > 0 ? QByteArray::number(v) : QByteArray();
-    };
-    out += known(c.radius) + ',';
-    for (const qint64 n : {qint64(c.seq), qint64(c.tMs), sincePrevious, qint64(c.x), qint64(c.y),
-                           qint64(c.due), qint64(c.dueX), qint64(c.dueY), qint64(c.distance)})
-        out += QByteArray::number(n) + ',';
-    out += engine::outcomeName(c.outcome).toLatin1() + ',';
-    if (c.touched >= 0)
-        out += QByteArray::number(c.touched);
-    out += ',' + known(c.boardWidth) + ',' + known(c.boardHeight);
+    out += clickFields(c, sincePrevious, ',', {});
     out += "\r\n";
 }
 
 } // namespace
+
+QByteArray clickFields(const engine::ClickRecord& c, qint64 sincePrevious, char separator,
+                       const QByteArray& none) {
+    // A radius or board size the click was kept without (an earlier version
+    // wrote it) is unknown, never 0.
+    const auto known = [&](int v) {
+        return v > 0 ? QByteArray::number(v) : none;
+    };
+    QByteArray out = known(c.radius) + separator;
+    for (const qint64 n : {qint64(c.seq), qint64(c.tMs), sincePrevious, qint64(c.x), qint64(c.y),
+                           qint64(c.due), qint64(c.dueX), qint64(c.dueY), qint64(c.distance)})
+        out += QByteArray::number(n) + separator;
+    out += engine::outcomeName(c.outcome).toLatin1() + separator;
+    out += c.touched >= 0 ? QByteArray::number(c.touched) : none;
+    out += separator + known(c.boardWidth) + separator + known(c.boardHeight);
+    return out;
+}
 
 QStringList clickColumns() {
     QStringList names;
@@ -101,7 +107,7 @@ QStringList clickColumns() {
     return names;
 }
 
-QByteArray clickSidecar() {
+QJsonObject describeClickColumns(const QStringList& names) {
     QJsonObject levels;
     const std::pair<engine::ClickOutcome, const char*> meanings[] = {
         {engine::ClickOutcome::Hit, "Within the hit radius of the number due."},
@@ -115,6 +121,8 @@ QByteArray clickSidecar() {
         levels.insert(engine::outcomeName(outcome), QLatin1String(meaning));
     QJsonObject sidecar;
     for (const Column& c : Columns) {
+        if (!names.contains(QLatin1String(c.name)))
+            continue;
         QJsonObject column{{QStringLiteral("LongName"), QLatin1String(c.longName)},
                            {QStringLiteral("Description"), QLatin1String(c.description)}};
         if (c.units)
@@ -123,7 +131,11 @@ QByteArray clickSidecar() {
             column.insert(QStringLiteral("Levels"), levels);
         sidecar.insert(QLatin1String(c.name), column);
     }
-    return QJsonDocument(sidecar).toJson(QJsonDocument::Indented);
+    return sidecar;
+}
+
+QByteArray clickSidecar() {
+    return QJsonDocument(describeClickColumns(clickColumns())).toJson(QJsonDocument::Indented);
 }
 
 QString sidecarPath(const QString& csvPath) {

@@ -5,6 +5,7 @@
 #include "history/game.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,18 @@ struct ClickExport {
 
 // The header of the click CSV, one short ASCII name per column, in order.
 QStringList clickColumns();
+
+// The description of each column of the click CSV named in `names` (of
+// clickColumns()), as clickSidecar has it: the click export and the study's
+// BIDS dataset describe the same figures in the same words.
+QJsonObject describeClickColumns(const QStringList& names);
+
+// The fields of one click from radius on (clickColumns() without the game's
+// first five), `separator` between them, `none` for a value the click has
+// not: touched of a hit or an empty click, a radius or board size that an
+// earlier version did not keep. `sincePrevious` is dt_ms.
+QByteArray clickFields(const engine::ClickRecord& click, qint64 sincePrevious, char separator,
+                       const QByteArray& none);
 
 // The JSON that describes every column of the click CSV as behavioural-data
 // sidecars do: per column an object with LongName, Description, Units where

@@ -3,8 +3,11 @@
 #include "historyview/clickexport.h"
 
 #include "history/clickcsv.h"
+#include "study/bids.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -16,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace history {
 
-ExportChoice askExportChoice(QWidget* parent) {
+ExportChoice askExportChoice(QWidget* parent, bool offerBids) {
     QMessageBox ask(QMessageBox::Question, u"CSV保存"_s,
                     u"何を保存しますか。\n\nゲーム：表示している記録を 1 ゲーム 1 行で\n"
                     u"クリック：そのゲームのクリックを 1 クリック 1 行で"
@@ -24,9 +27,18 @@ ExportChoice askExportChoice(QWidget* parent) {
                     QMessageBox::NoButton, parent);
     QPushButton* games = ask.addButton(u"ゲーム"_s, QMessageBox::AcceptRole);
     QPushButton* clicks = ask.addButton(u"クリック"_s, QMessageBox::AcceptRole);
+    QPushButton* bids = nullptr;
+    if (offerBids) {
+        ask.setText(ask.text() + u"\n研究データ：記録にある研究のゲームを BIDS のデータセットとして"
+                                 u"フォルダーに"_s);
+        bids = ask.addButton(u"研究データ (BIDS)"_s, QMessageBox::AcceptRole);
+        ask.setCheckBox(new QCheckBox(u"研究データに練習のゲームも含める"_s));
+    }
     ask.addButton(u"やめる"_s, QMessageBox::RejectRole);
     ask.setDefaultButton(games);
     ask.exec();
+    if (bids && ask.clickedButton() == bids)
+        return ask.checkBox()->isChecked() ? ExportChoice::BidsWithPractice : ExportChoice::Bids;
     if (ask.clickedButton() == games)
         return ExportChoice::Games;
     return ask.clickedButton() == clicks ? ExportChoice::Clicks : ExportChoice::None;
@@ -60,6 +72,20 @@ QString saveClicks(QWidget* parent, const Store& store, const Filter& filter, in
     if (result.games < shown)
         text += u"（クリックの記録がない %1 ゲームを除く）"_s.arg(shown - result.games);
     return text;
+}
+
+QString saveBids(QWidget* parent, const Store& store, const QString& folder, bool withPractice) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const study::BidsExport done = study::writeBids(store, folder, withPractice);
+    QGuiApplication::restoreOverrideCursor();
+    if (!done.ok()) {
+        QMessageBox::warning(parent, u"記録"_s, done.error);
+        return {};
+    }
+    return u"研究のゲーム %1 件を %2 に書き出しました（前からあった %3 件はそのまま）。"_s
+        .arg(done.runsAdded)
+        .arg(QDir::toNativeSeparators(folder))
+        .arg(done.runsKept);
 }
 
 } // namespace history

@@ -269,9 +269,14 @@ QString HistoryWindow::askPath(const QString& fileName) {
 }
 
 void HistoryWindow::exportCsv() {
-    const ExportChoice choice = chooseExport ? chooseExport() : askExportChoice(this);
+    const QList<Game> all = store_->games({});
+    const bool studies =
+        std::any_of(all.begin(), all.end(), [](const Game& g) { return g.study.has_value(); });
+    const ExportChoice choice = chooseExport ? chooseExport() : askExportChoice(this, studies);
     if (choice == ExportChoice::Clicks)
         return exportClicks();
+    if (choice == ExportChoice::Bids || choice == ExportChoice::BidsWithPractice)
+        return exportBids(choice == ExportChoice::BidsWithPractice);
     if (choice != ExportChoice::Games)
         return;
     const QString path = askPath(u"junban-history.csv"_s);
@@ -302,6 +307,17 @@ void HistoryWindow::exportClicks() {
     if (recordedLate_)
         gameRecorded();
     status->setText(said);
+}
+
+// The study games of the history into a folder the player chooses.
+void HistoryWindow::exportBids(bool withPractice) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder =
+        chooseFile ? chooseFile(documents)
+                   : QFileDialog::getExistingDirectory(this, u"研究データの保存先"_s, documents);
+    if (folder.isEmpty())
+        return;
+    status->setText(saveBids(this, *store_, folder, withPractice));
 }
 
 void HistoryWindow::abandon() {

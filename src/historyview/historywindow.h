@@ -61,7 +61,8 @@ public:
     void abandon();
 
     // Asks where to export, offering `suggested`; empty for cancel. The file
-    // dialog unless set (tests answer it themselves).
+    // dialog (the folder dialog for a BIDS dataset) unless set (tests answer
+    // it themselves).
     std::function<QString(const QString& suggested)> chooseFile;
     // Asks what CSV保存 saves; the message box unless set (tests answer it).
     std::function<ExportChoice()> chooseExport;
@@ -98,6 +99,7 @@ private:
     QString askPath(const QString& fileName);
     void exportCsv();
     void exportClicks();
+    void exportBids(bool withPractice);
     void deleteSelected();
     // Shows the detail of the game in the index's row in the one detail window.
     void openDetail(const QModelIndex& index);

@@ -216,7 +216,7 @@ private slots:
             suggested = s;
             return home_.filePath(u"out.csv"_s);
         };
-        pressAndAnswer(h.cmdCsv, u"ゲーム"_s);
+        QVERIFY(!pressAndAnswer(h.cmdCsv, u"ゲーム"_s).contains(u"研究データ"_s));
         QCOMPARE(suggested,
                  QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                      .filePath(u"junban-history.csv"_s));
@@ -257,6 +257,22 @@ private slots:
         QVERIFY(h.status->text().endsWith(
             u" に保存しました。（クリックの記録がない 5 ゲームを除く）"_s));
         QCOMPARE(h.rows->rowCount(), 7);
+        // 研究データ (BIDS) once the history has a game of a study: its folder chosen.
+        history::Game studied = game(u"P"_s, 10, 4000);
+        studied.study.emplace().task = u"search"_s;
+        studied.study->participant = u"p1"_s;
+        studied.study->run = 2;
+        QVERIFY(history::Store(path_).record(studied));
+        h.w.chooseFile = [&](const QString&) {
+            return home_.filePath(u"bids"_s);
+        };
+        pressAndAnswer(h.cmdCsv, u"研究データ (BIDS)"_s);
+        QVERIFY(
+            QFile::exists(home_.filePath(u"bids/sub-p1/beh/sub-p1_task-search_run-2_beh.tsv"_s)));
+        QVERIFY(h.status->text().startsWith(u"研究のゲーム 1 件を"_s));
+        h.w.chooseFile = [&](const QString&) {
+            return home_.filePath(u"clicks.csv"_s);
+        };
         // The board closed while they are saved: the program ends cleanly and
         // the earlier file stays whole.
         const QByteArray earlier = testing::readAll(home_.filePath(u"clicks.csv"_s));
