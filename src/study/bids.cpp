@@ -6,6 +6,7 @@
 #include "history/csv.h"
 #include "history/store.h"
 #include "study/generator.h"
+#include "study/session.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -162,7 +163,7 @@ QByteArray runSidecar(const history::Game& g, const QString& task,
     o.insert(u"StudyRun"_s, s.run);
     o.insert(u"Form"_s, qint64(s.form));
     // A 64-bit seed as decimal digits: a JSON number would lose its low bits.
-    o.insert(u"Seed"_s, orNone(!s.practice, QString::number(runSeed(s.form, quint32(s.run)))));
+    o.insert(u"Seed"_s, QString::number(runSeed(s.form, seedRun(s.practice, s.run))));
     o.insert(u"PlacementVersion"_s, s.placementVersion);
     o.insert(u"Balanced"_s, s.balanced);
     o.insert(u"FirstNumber"_s, g.firstNumber);
@@ -180,7 +181,7 @@ QByteArray runSidecar(const history::Game& g, const QString& task,
     o.insert(u"BoardHeight"_s, orNone(board, board ? clicks.last().boardHeight : 0));
     o.insert(u"LogicalDpi"_s, s.logicalDpi);
     o.insert(u"GameFigures"_s,
-             u"Form, Seed (decimal digits, of the placement generator; n/a for a practice game), "
+             u"Form, Seed (decimal digits, the seed R of the game's boards), "
              u"PlacementVersion, Balanced, FirstNumber and Count (the range), HitRadius (twips), "
              u"TimeLimitSeconds, EndReason, Hits, Clicks, ElapsedMs, Finished (ISO 8601 with its "
              u"UTC offset), GameUid, BoardWidth and BoardHeight (twips, at the last click) are "

@@ -10,6 +10,10 @@ QString programVersion() {
     return QStringLiteral(JUNBAN_VERSION);
 }
 
+std::uint32_t seedRun(bool practice, int index) {
+    return practice ? 0x80000000u + std::uint32_t(index) : std::uint32_t(index);
+}
+
 Session::Session(Protocol protocol, QString participant, QString session)
     : protocol_(std::move(protocol)), participant_(std::move(participant)),
       session_(std::move(session)) {
@@ -26,10 +30,6 @@ bool Session::practice() const {
 
 int Session::index() const {
     return practice() ? played_ + 1 : played_ - protocol_.practiceGames + 1;
-}
-
-std::uint32_t Session::seedRun() const {
-    return practice() ? 0x80000000u + std::uint32_t(index()) : std::uint32_t(index());
 }
 
 QString Session::announcement() const {

@@ -16,6 +16,11 @@ namespace study {
 // This program's version, as kept with every game of a study.
 QString programVersion();
 
+// The run the boards of a game of a study are drawn for (runSeed, the
+// schedule): run r draws as r, practice game p as 2^31 + p, so that practice
+// boards are the same for everyone and never those of a run.
+std::uint32_t seedRun(bool practice, int index);
+
 // One participant's way through a study: the practice games first, then the
 // runs, each played once, whatever ended it. Widget-free: the board asks it
 // what to announce, how to seed each board and what to keep with each game,
@@ -33,10 +38,8 @@ public:
     // its 1-based index among the practice games or among the runs.
     bool practice() const;
     int index() const;
-    // The run the boards of this game are drawn for (runSeed, the schedule):
-    // run r draws as r; practice game p as 2^31 + p, so that practice boards
-    // are the same for everyone and never those of a run.
-    std::uint32_t seedRun() const;
+    // The run the boards of this game are drawn for (study::seedRun).
+    std::uint32_t seedRun() const { return study::seedRun(practice(), index()); }
     // The quadrant of each number of this game's range, the first number
     // first; empty without balance.
     const std::vector<Quadrant>& schedule() const { return schedule_; }

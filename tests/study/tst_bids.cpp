@@ -184,7 +184,7 @@ private slots:
         const QJsonObject practice =
             json(out + u"/sub-p1/beh/sub-p1_task-searchpractice_run-1_beh.json"_s);
         QCOMPARE(practice[u"TaskName"_s].toString(), u"searchpractice"_s);
-        QCOMPARE(practice[u"Seed"_s].toString(), u"n/a"_s);
+        QCOMPARE(practice[u"Seed"_s].toString(), QString::number(study::runSeed(77, 0x80000001u)));
         QCOMPARE(readAll(out + u"/participants.tsv"_s).split('\n')[1], "sub-p1\tn/a\t3\t1");
 
         // A labelled game of p1, who is in the folder without sessions, is refused.
