@@ -270,8 +270,8 @@ void HistoryWindow::fillParticipants(const QVariant& wanted) {
     for (const QString& id : participants)
         participantBox->addItem(id, id);
     participantBox->setCurrentIndex(std::max(0, participantBox->findData(wanted)));
-    participantLabel->setVisible(!participants.isEmpty());
-    participantBox->setVisible(!participants.isEmpty());
+    for (QWidget* w : std::initializer_list<QWidget*>{participantLabel, participantBox})
+        w->setVisible(!participants.isEmpty());
     filling_ = false;
 }
 
