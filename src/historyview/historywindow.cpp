@@ -86,6 +86,7 @@ void HistoryWindow::buildControls() {
     countLabel->setBuddy(countBox);
     participantBox = new QComboBox;
     participantBox->setToolTip(u"表示する研究の参加者"_s);
+    participantBox->setMinimumContentsLength(8); // a participant added later fits too
     participantLabel = new QLabel(u"参加者(&P)"_s);
     participantLabel->setBuddy(participantBox);
     filters->addWidget(nameLabel);
