@@ -104,6 +104,17 @@ void bind(QSqlQuery& q, const Filter& filter) {
         q.addBindValue(*filter.participant);
 }
 
+// The first column of every row of `select`, in order.
+QStringList texts(const QSqlDatabase& db, const QString& select) {
+    QStringList result;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(select);
+    while (q.next())
+        result.append(q.value(0).toString());
+    return result;
+}
+
 } // namespace
 
 int busyTimeout() {
@@ -258,15 +269,15 @@ bool Store::record(const Game& game, QString* why) {
 }
 
 QStringList Store::names() const {
-    QStringList result;
-    if (!d->ready())
-        return result;
-    QSqlQuery q(d->db);
-    q.setForwardOnly(true);
-    q.exec(QStringLiteral("SELECT DISTINCT name FROM games ORDER BY name"));
-    while (q.next())
-        result.append(q.value(0).toString());
-    return result;
+    return d->ready()
+               ? texts(d->db, QStringLiteral("SELECT DISTINCT name FROM games ORDER BY name"))
+               : QStringList();
+}
+
+QStringList Store::participants() const {
+    return d->ready() ? texts(d->db, QStringLiteral("SELECT DISTINCT participant FROM study "
+                                                    "ORDER BY participant"))
+                      : QStringList();
 }
 
 std::optional<int> Store::lastCount() const {

@@ -78,6 +78,9 @@ public:
 
     // Every name in the history, sorted.
     QStringList names() const;
+    // Every participant of a study in the history, sorted; empty when it
+    // holds no study game.
+    QStringList participants() const;
     // The count of the game finished last, if any.
     std::optional<int> lastCount() const;
     // The games that pass the filter, in the order they were played.

@@ -61,6 +61,10 @@ QList<QPointF> thinned(const QList<QPointF>& points) {
     return out;
 }
 
+bool showsInTrend(const Game& game) {
+    return !game.study || (!game.study->practice && game.study->endReason == EndReason::Completed);
+}
+
 Trend trendOf(const QList<Game>& games) {
     std::array<QList<QPointF>, Trend::Counts> timePoints;
     std::array<int, Trend::Counts> bestAt;
@@ -68,9 +72,11 @@ Trend trendOf(const QList<Game>& games) {
     QList<QPointF> ratePoints;
     ratePoints.reserve(games.size());
     double slowest = 0;
-    for (qsizetype i = 0; i < games.size(); ++i) {
-        const Game& g = games[i];
-        const double x = static_cast<double>(i + 1);
+    qsizetype shown = 0;
+    for (const Game& g : games) {
+        if (!showsInTrend(g))
+            continue;
+        const double x = static_cast<double>(++shown);
         const double seconds = static_cast<double>(g.elapsedMs) / 1000.0;
         const int slot = countSlot(g.count);
         QList<QPointF>& points = timePoints[slot];
@@ -89,7 +95,7 @@ Trend trendOf(const QList<Game>& games) {
             t.best.append(timePoints[i][bestAt[i]]);
     }
     t.rate = thinned(ratePoints);
-    t.lastX = std::max<double>(static_cast<double>(games.size()), 5);
+    t.lastX = std::max<double>(static_cast<double>(shown), 5);
     t.xTick = std::max(1.0, std::ceil(niceCeiling(t.lastX / 10)));
     t.timeTop = std::max(slowest * 1.05, 1.0);
     return t;

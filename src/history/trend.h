@@ -18,8 +18,14 @@ namespace history {
 // as two thousand.
 constexpr int MaxRuns = 250;
 
+// Whether a game's time belongs in the chart: every ordinary game; of a
+// study, only the runs played to their last number (a practice game, or one
+// stopped, timed out, resized or closed before its end, is no finished time).
+bool showsInTrend(const Game& game);
+
 // What the history window's chart shows of one filter's games, in the order
-// they were played: game i (from 0) at x = i + 1.
+// they were played: of those that show in it (showsInTrend), the i-th (from
+// 0) at x = i + 1.
 struct Trend {
     // One slot per count the board offers (10, 20, 30, 40, 50 numbers), in order.
     static constexpr int Counts = results::LastCountOption - results::FirstCountOption + 1;
@@ -36,7 +42,7 @@ struct Trend {
     QList<QPointF> best;
     // The rate of correct clicks of each game in percent, thinned.
     QList<QPointF> rate;
-    // The x axis runs from 0 to lastX (the last game, at least 5) with whole
+    // The x axis runs from 0 to lastX (the last game shown, at least 5) with whole
     // ticks every xTick games, about ten of them.
     double lastX = 5;
     double xTick = 1;
@@ -45,7 +51,8 @@ struct Trend {
     double timeTop = 1;
 };
 
-// The chart's series and axes for `games`, in the order they were played.
+// The chart's series and axes for `games`, in the order they were played;
+// those that do not show in it are passed over.
 Trend trendOf(const QList<Game>& games);
 
 // Each value of `points` replaced by the median of its y and the y of up to

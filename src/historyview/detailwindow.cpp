@@ -229,7 +229,9 @@ void DetailWindow::open(GameDetail detail, const QScreen* on) {
     for (int c = 0; c < GamesModel::Columns; ++c)
         figures << (c == GamesModel::Name ? shownName(g.name, title->fontMetrics())
                                           : GamesModel::text(g, c));
-    title->setText(figures.join(u"　"_s));
+    // A study game: where it stood in its study, on a line of its own.
+    title->setText(figures.join(u"　"_s) +
+                   (g.study ? u"\n"_s + GamesModel::studyLine(*g.study) : QString()));
     title->setToolTip(g.name);
 
     const bool clicks = detail_.kept != GameDetail::Clicks::None && !g.clickLog.isEmpty();

@@ -8,6 +8,36 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace history {
 
+namespace {
+
+// How a study game ended before its last number; empty for one that did not.
+QString endWord(EndReason reason) {
+    switch (reason) {
+    case EndReason::Stopped:
+        return u"中止"_s;
+    case EndReason::TimeLimit:
+        return u"時間切れ"_s;
+    case EndReason::WindowResized:
+        return u"画面変更"_s;
+    case EndReason::ProgramClosed:
+        return u"プログラム終了"_s;
+    case EndReason::Completed:
+        break;
+    }
+    return {};
+}
+
+QString nameText(const Game& game) {
+    QStringList marks;
+    if (game.study && game.study->practice)
+        marks << u"練習 "_s + QString::number(game.study->run);
+    if (game.study && !endWord(game.study->endReason).isEmpty())
+        marks << endWord(game.study->endReason);
+    return marks.isEmpty() ? game.name : game.name + u"（"_s + marks.join(u'・') + u"）"_s;
+}
+
+} // namespace
+
 void GamesModel::setGames(QList<Game> games) {
     beginResetModel();
     games_ = std::move(games);
@@ -28,7 +58,7 @@ QVariant GamesModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole)
         return text(gameAt(index.row()), index.column());
     if (role == Qt::ToolTipRole && index.column() == Name) // the whole of a name cut short
-        return gameAt(index.row()).name;
+        return nameText(gameAt(index.row()));
     if (role == Qt::TextAlignmentRole && index.column() != Name)
         return QVariant::fromValue(Qt::AlignCenter);
     return {};
@@ -47,7 +77,7 @@ QString GamesModel::text(const Game& game, int column) {
     case Finished:
         return results::finishedText(game.finished);
     case Name:
-        return game.name;
+        return nameText(game);
     case Range:
         return results::rangeText(game.firstNumber, game.count);
     case Count:
@@ -62,6 +92,16 @@ QString GamesModel::text(const Game& game, int column) {
     default:
         return {};
     }
+}
+
+QString GamesModel::studyLine(const StudyInfo& study) {
+    QStringList parts{u"参加者 "_s + study.participant};
+    if (!study.session.isEmpty())
+        parts << u"セッション "_s + study.session;
+    parts << (study.practice ? u"練習 "_s : u"ラン "_s) + QString::number(study.run);
+    if (!endWord(study.endReason).isEmpty())
+        parts << endWord(study.endReason);
+    return parts.join(u"　"_s);
 }
 
 } // namespace history

@@ -31,8 +31,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // The text of one cell of a game.
+    // The text of one cell of a game. The name of a study game says what
+    // keeps its time out of the chart: （練習 1）, how a run ended before its
+    // last number （中止, 時間切れ, 画面変更, プログラム終了）, or both （練習 1・中止）.
     static QString text(const Game& game, int column);
+    // Where a game stood in its study, for the detail window's heading:
+    // 参加者 P01　セッション pre　ラン 2 (練習 1 for a practice game), and how
+    // it ended when that was before its last number.
+    static QString studyLine(const StudyInfo& study);
 
 private:
     QList<Game> games_;

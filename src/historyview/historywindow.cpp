@@ -84,8 +84,16 @@ void HistoryWindow::buildControls() {
     nameLabel->setBuddy(playerBox);
     auto* countLabel = new QLabel(u"個数(&C)"_s);
     countLabel->setBuddy(countBox);
+    participantBox = new QComboBox;
+    participantBox->setToolTip(u"表示する研究の参加者"_s);
+    participantBox->setMinimumContentsLength(8); // a participant added later fits too
+    participantLabel = new QLabel(u"参加者(&P)"_s);
+    participantLabel->setBuddy(participantBox);
     filters->addWidget(nameLabel);
     filters->addWidget(playerBox);
+    filters->addSpacing(24);
+    filters->addWidget(participantLabel);
+    filters->addWidget(participantBox);
     filters->addSpacing(24);
     filters->addWidget(countLabel);
     filters->addWidget(countBox);
@@ -135,6 +143,7 @@ void HistoryWindow::buildControls() {
     // Tests and accessibility tools find the controls by these names.
     playerBox->setObjectName(u"playerBox"_s);
     countBox->setObjectName(u"countBox"_s);
+    participantBox->setObjectName(u"participantBox"_s);
     notice->setObjectName(u"notice"_s);
     chart->setObjectName(u"chart"_s);
     table->setObjectName(u"table"_s);
@@ -148,13 +157,13 @@ void HistoryWindow::buildControls() {
     layout->addWidget(notice);
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
-    QWidget* const order[] = {playerBox,       countBox,           table,
+    QWidget* const order[] = {playerBox,       participantBox,     countBox,         table,
                               cmdCsv.button(), cmdSakujo.button(), cmdTojir.button()};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(playerBox, &QComboBox::currentIndexChanged, this, &HistoryWindow::filterChanged);
-    connect(countBox, &QComboBox::currentIndexChanged, this, &HistoryWindow::filterChanged);
+    for (QComboBox* box : {playerBox, participantBox, countBox})
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] { filterChanged(box); });
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &HistoryWindow::updateButtons);
     // A double click or Enter on a game opens its detail.
@@ -169,9 +178,21 @@ void HistoryWindow::buildControls() {
     cmdTojir.onClick = std::bind_front(&HistoryWindow::close, this);
 }
 
-void HistoryWindow::filterChanged() {
-    if (!filling_)
-        showGames();
+// A player and a participant name the same games two ways (a study game's
+// name is its participant): choosing one sets the other to すべて, so that
+// the two never leave the table empty between them.
+void HistoryWindow::filterChanged(QComboBox* chosen) {
+    if (filling_)
+        return;
+    QComboBox* other = chosen == playerBox        ? participantBox
+                       : chosen == participantBox ? playerBox
+                                                  : nullptr;
+    if (other && chosen->currentIndex() > 0) {
+        filling_ = true;
+        other->setCurrentIndex(0);
+        filling_ = false;
+    }
+    showGames();
 }
 
 // A game written, or held back: the games and what the file's state now says.
@@ -189,6 +210,7 @@ void HistoryWindow::open() {
     if (!isVisible()) {
         status->clear();
         fillNames(QVariant(currentName_()));
+        fillParticipants({});
         const std::optional<int> last = store_->lastCount();
         filling_ = true;
         countBox->setCurrentIndex(std::max(0, last ? countBox->findData(*last) : 0));
@@ -209,6 +231,7 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event) {
 
 void HistoryWindow::refresh() {
     fillNames(playerBox->currentData()); // none for すべて
+    fillParticipants(participantBox->currentData());
     showGames();
 }
 
@@ -218,6 +241,8 @@ Filter HistoryWindow::filter() const {
         f.name = playerBox->currentData().toString();
     if (countBox->currentIndex() > 0)
         f.count = countBox->currentData().toInt();
+    if (participantBox->currentIndex() > 0)
+        f.participant = participantBox->currentData().toString();
     return f;
 }
 
@@ -233,6 +258,21 @@ void HistoryWindow::fillNames(const QVariant& wanted) {
         playerBox->setItemData(playerBox->count() - 1, name, Qt::ToolTipRole);
     }
     playerBox->setCurrentIndex(std::max(0, playerBox->findData(wanted)));
+    filling_ = false;
+}
+
+// Lists every participant after すべて and chooses `wanted`, or すべて when
+// it has no game; the box shows only when there is a participant to choose.
+void HistoryWindow::fillParticipants(const QVariant& wanted) {
+    filling_ = true;
+    participantBox->clear();
+    participantBox->addItem(All);
+    const QStringList participants = store_->participants();
+    for (const QString& id : participants)
+        participantBox->addItem(id, id);
+    participantBox->setCurrentIndex(std::max(0, participantBox->findData(wanted)));
+    for (QWidget* w : std::initializer_list<QWidget*>{participantLabel, participantBox})
+        w->setVisible(!participants.isEmpty());
     filling_ = false;
 }
 

@@ -25,9 +25,10 @@ class GamesModel;
 class ProgressChart;
 class Recorder;
 
-// The history window (caption 記録): the kept games of one player and one
-// count, each filter also offering すべて, as a chart of their times and a
-// table newest first, with CSV export and deletion. Modeless and without
+// The history window (caption 記録): the kept games of one player (or one
+// participant of a study) and one count, each filter also offering すべて, as
+// a chart of their times and a table newest first, with CSV export and
+// deletion. Modeless and without
 // owner; the board window creates it on first use and keeps it until the
 // program ends, so closing it (閉じる, Esc, the title bar) only hides it.
 //
@@ -49,10 +50,10 @@ public:
 
     // Shows the window, or brings it to the front when it is open. Opened
     // from hidden, it reads the history anew and chooses the player in the
-    // name box (すべて when that name has no game) and the count of the last
-    // game finished (すべて before any).
+    // name box (すべて when that name has no game), every participant and the
+    // count of the last game finished (すべて before any).
     void open();
-    // Reads the names and the games of the chosen filters anew.
+    // Reads the names, the participants and the games of the chosen filters anew.
     void refresh();
     // The program is ending: a click export that runs is cancelled (it
     // leaves no file), a question of the window is answered with its cancel
@@ -79,6 +80,10 @@ private:
     // accessibility tools find the controls by it.
     QComboBox* playerBox = nullptr; // すべて, then every name of the history
     QComboBox* countBox = nullptr;  // すべて, 10 .. 50
+    // すべて, then every participant of a study; shown with its label only
+    // when the history holds a study game.
+    QComboBox* participantBox = nullptr;
+    QLabel* participantLabel = nullptr;
     QLabel* notice = nullptr;
     ProgressChart* chart = nullptr;
     QTableView* table = nullptr;
@@ -89,10 +94,11 @@ private:
     ui::CommandButton cmdTojir;
 
     void buildControls();
-    void filterChanged();
+    void filterChanged(QComboBox* chosen);
     void gameRecorded();
     Filter filter() const;
     void fillNames(const QVariant& wanted);
+    void fillParticipants(const QVariant& wanted);
     void showGames();
     void showNotice();
     void updateButtons();

@@ -12,7 +12,8 @@ using history::Trend;
 
 namespace {
 
-// Games from words "count:seconds" or "count:seconds:clicks", every number hit.
+// Games from words "count:seconds" or "count:seconds:clicks", every number
+// hit; a fourth field makes it a study's: "practice" or how the run ended.
 QList<history::Game> games(const QString& words) {
     QList<history::Game> out;
     for (const QString& word : words.split(u' ', Qt::SkipEmptyParts)) {
@@ -21,6 +22,10 @@ QList<history::Game> games(const QString& words) {
         g.count = g.hits = f[0].toInt();
         g.elapsedMs = qRound64(f[1].toDouble() * 1000);
         g.clicks = f.value(2, f[0]).toInt();
+        if (f.size() > 3) {
+            g.study.emplace().practice = f[3] == u"practice"_s;
+            g.study->endReason = history::endReasonOf(f[3]).value_or(g.study->endReason);
+        }
         out.append(g);
     }
     return out;
@@ -92,6 +97,11 @@ private slots:
             << u"30:9 30:8 30:8"_s << QStringList{{}, {}, u"1:9 2:8 3:8"_s, {}, {}}
             << QStringList{{}, {}, u"1:9 2:8.5 3:8"_s, {}, {}} << u"2:8"_s
             << u"1:100 2:100 3:100"_s;
+        QTest::newRow("ofAStudyOnlyTheRunsPlayedToTheirEndShow")
+            << u"10:2:10:practice 10:9:10:completed 10:1:12:stopped 10:1:10:time_limit "
+               u"10:1:10:window_resized 10:1:10:program_closed 10:8"_s
+            << QStringList{u"1:9 2:8"_s, {}, {}, {}, {}}
+            << QStringList{u"1:9 2:8.5"_s, {}, {}, {}, {}} << u"2:8"_s << u"1:100 2:100"_s;
     }
     void eachCountShowsItsTimesItsMedianAndItsBest() {
         QFETCH(QString, games);
@@ -116,6 +126,9 @@ private slots:
             << u"10:1 "_s.repeated(24) + u"50:200"_s << QList<double>{25, 3, 210};
         QTest::newRow("tenThousandGamesTickEveryFifteenHundred")
             << u"20:40 "_s.repeated(10'000) + u"20:20"_s << QList<double>{10'001, 1'500, 42};
+        QTest::newRow("aPracticeOrAStoppedGameNeitherCountsNorRaisesTheTop")
+            << u"10:1 "_s.repeated(6) + u"10:90:10:practice 10:90:10:stopped"_s
+            << QList<double>{6, 1, 1.05};
     }
     void theAxesHoldEveryGameShown() {
         QFETCH(QString, games);

@@ -42,6 +42,7 @@ struct Controls {
     template <class T> T* get(const QString& name) const { return w.findChild<T*>(name); }
     QComboBox* playerBox = get<QComboBox>(u"playerBox"_s);
     QComboBox* countBox = get<QComboBox>(u"countBox"_s);
+    QComboBox* participantBox = get<QComboBox>(u"participantBox"_s);
     QLabel* notice = get<QLabel>(u"notice"_s);
     QTableView* table = get<QTableView>(u"table"_s);
     history::GamesModel* rows = static_cast<history::GamesModel*>(table->model());
@@ -189,6 +190,7 @@ private slots:
         Controls h = openHistory(t);
         QCOMPARE(h.playerBox->currentText(), u"A"_s);
         QCOMPARE(h.countBox->currentText(), u"20"_s); // the last game's count
+        QVERIFY(!h.participantBox->isVisible());      // no study game to choose from
 
         h.countBox->setCurrentIndex(h.countBox->findText(u"10"_s));
         QCOMPARE(h.rows->rowCount(), 5);
@@ -280,6 +282,61 @@ private slots:
                          [&](QWidget*) { QTest::mouseClick(t->cmdEnd.button(), Qt::LeftButton); });
         pressAndAnswer(h.cmdCsv, u"クリック"_s);
         QCOMPARE(testing::readAll(home_.filePath(u"clicks.csv"_s)), earlier);
+    }
+
+    // A participant's study games: a practice game or a run that ended before
+    // its last number is marked in the table and keeps out of the chart.
+    void aParticipantIsChosenAndOnlyTheirFinishedRunsAreDrawn() {
+        using enum history::EndReason;
+        const auto studied = [](const QString& id, int run, bool practice, history::EndReason end,
+                                qint64 ms) {
+            history::Game g = game(id, 10, ms);
+            history::StudyInfo& s = g.study.emplace();
+            std::tie(s.participant, s.run, s.practice, s.endReason) =
+                std::tuple(id, run, practice, end);
+            return g;
+        };
+        for (const history::Game& g :
+             {game(u"A"_s, 10, 9'000), game(u"P1"_s, 10, 8'000),
+              studied(u"P1"_s, 1, true, Completed, 2'000), studied(u"P1"_s, 2, true, Stopped, 900),
+              studied(u"P1"_s, 1, false, Completed, 30'000),
+              studied(u"P2"_s, 1, false, TimeLimit, 500),
+              studied(u"P1"_s, 2, false, WindowResized, 1'000),
+              studied(u"P1"_s, 3, false, Completed, 20'000),
+              studied(u"P1"_s, 4, false, ProgramClosed, 700)})
+            QVERIFY(history::Store(path_).record(g));
+        TestBoard t(true, path_);
+        t->txt1.lineEdit()->setText(u"A"_s);
+        Controls h = openHistory(t);
+        QVERIFY(h.participantBox->isVisible());
+        QCOMPARE(h.participantBox->count(), 3); // すべて, P1, P2
+        h.participantBox->setCurrentIndex(h.participantBox->findText(u"P1"_s));
+        h.w.refresh(); // as after a game: the participant stays chosen
+        QStringList names;
+        for (int r = 0; r < h.rows->rowCount(); ++r)
+            names << h.rows->index(r, history::GamesModel::Name).data().toString();
+        QCOMPARE(names, QStringList({u"P1（プログラム終了）"_s, u"P1"_s, u"P1（画面変更）"_s,
+                                     u"P1"_s, u"P1（練習 2・中止）"_s, u"P1（練習 1）"_s}));
+        QCOMPARE(h.rows->index(4, 1).data(Qt::ToolTipRole).toString(), u"P1（練習 2・中止）"_s);
+        const QChart* chart = h.get<QChartView>(u"chart"_s)->chart();
+        QCOMPARE(chart->findChild<QXYSeries*>(u"times10"_s)->points(),
+                 QList<QPointF>({{1, 30}, {2, 20}}));
+        // Its heading says where the game stood in the study.
+        clickRow(h, 4);
+        QTest::mouseDClick(h.table->viewport(), Qt::LeftButton, {},
+                           h.table->visualRect(h.rows->index(4, 0)).center());
+        QVERIFY(openDetailWindow()
+                    ->findChild<QLabel*>(u"title"_s)
+                    ->text()
+                    .endsWith(u"\n参加者 P1　練習 2　中止"_s));
+        // A player chosen shows every game of that name again.
+        h.playerBox->setCurrentIndex(h.playerBox->findText(u"A"_s));
+        QCOMPARE(h.rows->rowCount(), 1);
+        h.participantBox->setCurrentIndex(h.participantBox->findText(u"P2"_s));
+        QCOMPARE(h.rows->index(0, 1).data().toString(), u"P2（時間切れ）"_s);
+        // Opened anew, it shows the player in the name box again.
+        QTest::keyClick(&h.w, Qt::Key_Escape);
+        QCOMPARE(openHistory(t).rows->rowCount(), 1);
     }
 
     void aDoubleClickOrEnterOpensOneDetailWindowThatNoLongNameWidens() {
