@@ -221,10 +221,10 @@ void benchStudyPass() {
     for (const auto& [name, times] : {std::pair{"ordinary", &ordinary},
                                       {"study (seeded)", &seeded},
                                       {"study (seeded, balanced)", &balanced}})
-        std::printf("placement pass, 50 numbers, 3840 x 2160-pixel window, %s: median %.4f ms, "
-                    "worst %.4f ms\n",
-                    name, *history::median(*times),
-                    *std::max_element(times->begin(), times->end()));
+        std::printf("placement pass, 50 numbers, 3840 x 2160-pixel window, %s: median %.2f us, "
+                    "worst %.1f us\n",
+                    name, 1000 * *history::median(*times),
+                    1000 * *std::max_element(times->begin(), times->end()));
 }
 
 // The start-up of the program in the process, from the command line read to

@@ -17,10 +17,6 @@ template <typename Items> void shuffle(Items& items, SplitMix64& stream) {
 
 } // namespace
 
-std::uint64_t mix(std::uint64_t x) {
-    return SplitMix64(x).next();
-}
-
 std::uint64_t runSeed(std::uint32_t form, std::uint32_t run) {
     return mix(mix(form) + run);
 }

@@ -37,7 +37,9 @@ private:
 };
 
 // h(x): the first output of SplitMix64 started from state x.
-std::uint64_t mix(std::uint64_t x);
+inline std::uint64_t mix(std::uint64_t x) {
+    return SplitMix64(x).next();
+}
 
 // The seeds, all through h: the run's seed R = h(h(form) + run); the schedule
 // of the run is drawn from the stream started at R; the pass that follows
