@@ -21,7 +21,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"版を表示して終わります。"_s);
     const QCommandLineOption studyFile(
         u"study"_s,
-        u"研究の設定ファイル（JSON）を確かめます。使えない設定なら理由を示して何も始めません。"_s,
+        u"研究の設定ファイル（JSON）の研究を始めます。使えない設定なら理由を示して何も始めません。"_s,
         u"FILE"_s);
     const QCommandLineOption bids(
         u"export-bids"_s,

@@ -71,7 +71,7 @@ private slots:
         QTest::newRow("an export while a study starts") << QStringList{u"junban"_s, u"--study"_s, u"FILE"_s, u"--export-bids"_s, u"d"_s} << QByteArray("{}") << int(O::Refused) << u"--study と --export-bids は一緒に使えません。（使い方は junban --help）"_s;
         QTest::newRow("an unknown option") << QStringList{u"junban"_s, u"--export"_s} << QByteArray("{}") << int(O::Refused) << u"オプション「export」はありません。（使い方は junban --help）"_s;
         QTest::newRow("an argument without option") << QStringList{u"junban"_s, u"more"_s} << QByteArray("{}") << int(O::Refused) << u"余分な引数「more」があります。（使い方は junban --help）"_s;
-        QTest::newRow("the help") << QStringList{u"junban"_s, u"-h"_s} << QByteArray("{}") << int(O::Help) << u"使い方: junban [オプション]\n数字を順にクリックするゲームです。\n\nオプション:\n  -h, --help        この説明を表示して終わります。\n  -v, --version     版を表示して終わります。\n  --study FILE      研究の設定ファイル（JSON）を確かめます。使えない設定なら理由を示して何も始めません。\n  --export-bids DIR 記録にある研究のゲームを BIDS のデータセットとしてフォルダーに書き出して終わります。\n  --with-practice   --export-bids で練習のゲームも書き出します。\n"_s;
+        QTest::newRow("the help") << QStringList{u"junban"_s, u"-h"_s} << QByteArray("{}") << int(O::Help) << u"使い方: junban [オプション]\n数字を順にクリックするゲームです。\n\nオプション:\n  -h, --help        この説明を表示して終わります。\n  -v, --version     版を表示して終わります。\n  --study FILE      研究の設定ファイル（JSON）の研究を始めます。使えない設定なら理由を示して何も始めません。\n  --export-bids DIR 記録にある研究のゲームを BIDS のデータセットとしてフォルダーに書き出して終わります。\n  --with-practice   --export-bids で練習のゲームも書き出します。\n"_s;
         QTest::newRow("the version") << QStringList{u"junban"_s, u"-v"_s} << QByteArray("{}") << int(O::Version) << u"junban " JUNBAN_VERSION "\n"_s;
         // clang-format on
     }
