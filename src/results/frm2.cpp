@@ -26,6 +26,12 @@ Frm2::Frm2(Frm1& board) : board_(board), form_(std::make_unique<ui::FormWindow>(
     buildControls();
     connectHandlers();
     Form_Load();
+    // A participant sees the results of their own games here, but not the
+    // history, which holds every participant's: it opens at an ordinary start.
+    if (board_.study()) {
+        cmdKiroku.setEnabled(false);
+        cmdKiroku.setToolTipText(u"研究の間は記録を開けません"_s);
+    }
 }
 
 Frm2::~Frm2() {

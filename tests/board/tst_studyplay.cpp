@@ -7,6 +7,7 @@
 
 #include "history/recorder.h"
 #include "history/store.h"
+#include "results/frm2.h"
 #include "shell/studydialog.h"
 #include "study/session.h"
 #include "support/board.h"
@@ -81,6 +82,8 @@ private slots:
         QVERIFY(t->txt1.lineEdit()->isReadOnly());
         QVERIFY(t->lbl4.visible());
         QVERIFY(!t->lbl5.visible()); // the usage hint, which speaks of choices now closed
+        QTest::mouseClick(t->cmdHyou.button(), Qt::LeftButton);
+        QVERIFY(!t->frm2()->cmdKiroku.enabled()); // nobody else's games for a participant
         QCOMPARE(t->lbl4.caption(),
                  u"練習 1 / 1（制限時間 60 秒）\r\nクリックすると始まります。"_s);
 
