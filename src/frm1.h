@@ -148,6 +148,11 @@ private:
     void keepColour(const QString& key, ui::Colour colour);
     // Whether the running game of a study has reached its time limit.
     bool studyTimeIsUp() const;
+    // The running game to the history (results/summary.cpp): its figures,
+    // results line (empty for a game not won) and clicks; in a study ended for
+    // `reason`.
+    void keepGame(int hits, int clicks, std::int64_t elapsedMs, const QString& line,
+                  history::EndReason reason);
     // Gives a finished game of a study its study's part, with the screen and
     // the program it was played on.
     void keepStudyGame(history::Game& game, history::EndReason reason) const;

@@ -31,26 +31,34 @@ void Frm1::ShowGameResult() {
     ++gameNo;
     const QString line = results::resultsLine(gameNo, txt1.text(), g);
     Itiran += ui::CrLf + line;
-    if (!services_.historyFile.isEmpty()) {
-        history::Game game;
-        game.finished = QDateTime::currentDateTime();
-        game.name = txt1.text();
-        game.firstNumber = s1;
-        game.count = g.count;
-        game.radius = atari;
-        game.elapsedMs = nowMs - startMs;
-        game.hits = g.hits;
-        game.clicks = g.clicks;
-        game.line = line;
-        game.uid = history::newGameUid();
-        game.clickLog = std::move(clickLog);
-        if (study_)
-            keepStudyGame(game, history::EndReason::Completed);
-        recorder().record(std::move(game));
-    }
+    keepGame(g.hits, g.clicks, nowMs - startMs, line, history::EndReason::Completed);
     // In a study, the next game is announced below the summary.
     if (study_) {
         study_->next();
         lbl4.setCaption(lbl4.caption() + ui::CrLf + ui::CrLf + study_->announcement());
     }
+}
+
+// The running game to the history, its clicks moved out of clickLog; in a
+// study with its study's part, ended for `reason`. The recorder returns at
+// once.
+void Frm1::keepGame(int hits, int clicks, std::int64_t elapsedMs, const QString& line,
+                    history::EndReason reason) {
+    if (services_.historyFile.isEmpty())
+        return;
+    history::Game game;
+    game.finished = QDateTime::currentDateTime();
+    game.name = txt1.text();
+    game.firstNumber = s1;
+    game.count = s2 + 1;
+    game.radius = atari;
+    game.elapsedMs = elapsedMs;
+    game.hits = hits;
+    game.clicks = clicks;
+    game.line = line;
+    game.uid = history::newGameUid();
+    game.clickLog = std::move(clickLog);
+    if (study_)
+        keepStudyGame(game, reason);
+    recorder().record(std::move(game));
 }

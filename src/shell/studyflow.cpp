@@ -7,13 +7,10 @@
 #include "frm1.h"
 
 #include "engine/rules.h"
-#include "history/recorder.h"
 #include "results/rangeoptions.h"
 #include "shell/studydialog.h"
 #include "study/session.h"
 
-#include <QApplication>
-#include <QDateTime>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSysInfo>
@@ -88,20 +85,7 @@ void Frm1::keepStudyGame(history::Game& game, history::EndReason reason) const {
 void Frm1::endStudyGame(history::EndReason reason) {
     if (!study_ || !swthT)
         return;
-    history::Game game;
-    game.finished = QDateTime::currentDateTime();
-    game.name = txt1.text();
-    game.firstNumber = s1;
-    game.count = s2 + 1;
-    game.radius = atari;
-    game.elapsedMs = services_.clock->monotonicMs() - startMs;
-    game.hits = c;
-    game.clicks = int(clickLog.size());
-    game.uid = history::newGameUid();
-    game.clickLog = std::move(clickLog);
-    keepStudyGame(game, reason);
-    if (!services_.historyFile.isEmpty())
-        recorder().record(std::move(game));
+    keepGame(c, int(clickLog.size()), services_.clock->monotonicMs() - startMs, {}, reason);
     ResetGame();
     study_->next();
     board().cls();

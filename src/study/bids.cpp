@@ -22,6 +22,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,20 +55,27 @@ QJsonObject readJson(const QString& path) {
                                        : QJsonObject();
 }
 
+// What a run's sidecar says of its game.
+struct RunOf {
+    QString uid;
+    bool practice = false;
+    QString title;
+};
+
 void note(Folder& f, const QString& sub, const QString& ses, const QString& task, int run,
-          const QJsonObject* sidecar) {
+          const std::optional<RunOf>& game) {
     f.taken[key(sub, ses, task)].insert(run);
     if (ses.isEmpty())
         f.flat.insert(sub);
     else
         f.sessions[sub].insert(ses);
     f.sessions[sub]; // every participant has an entry
-    if (!sidecar)
+    if (!game)
         return;
-    f.uids.insert(sidecar->value(u"GameUid"_s).toString());
-    ++(sidecar->value(u"Practice"_s).toBool() ? f.practice : f.runs)[sub];
-    if (!sidecar->value(u"Practice"_s).toBool())
-        f.titles.insert(task, sidecar->value(u"StudyTitle"_s).toString());
+    f.uids.insert(game->uid);
+    ++(game->practice ? f.practice : f.runs)[sub];
+    if (!game->practice)
+        f.titles.insert(task, game->title);
 }
 
 Folder scan(const QString& folder) {
@@ -81,9 +89,14 @@ Folder scan(const QString& folder) {
         const QRegularExpressionMatch m = name.match(it.fileName());
         if (!m.hasMatch())
             continue;
-        const QJsonObject sidecar = m.captured(5) == u"json"_s ? readJson(path) : QJsonObject();
-        note(f, m.captured(1), m.captured(2), m.captured(3), m.captured(4).toInt(),
-             m.captured(5) == u"json"_s ? &sidecar : nullptr);
+        std::optional<RunOf> game;
+        if (m.captured(5) == u"json"_s) {
+            const QJsonObject sidecar = readJson(path);
+            game =
+                RunOf{sidecar.value(u"GameUid"_s).toString(), sidecar.value(u"Practice"_s).toBool(),
+                      sidecar.value(u"StudyTitle"_s).toString()};
+        }
+        note(f, m.captured(1), m.captured(2), m.captured(3), m.captured(4).toInt(), game);
     }
     return f;
 }
@@ -221,7 +234,7 @@ QByteArray description(const Folder& f) {
     titles.removeDuplicates();
     std::sort(titles.begin(), titles.end());
     const QJsonObject by{{u"Name"_s, Program},
-                         {u"Version"_s, QStringLiteral(JUNBAN_VERSION)},
+                         {u"Version"_s, programVersion()},
                          {u"Description"_s,
                           u"A game in which the participant clicks the numbers of a range in "
                           u"ascending order on a board that places them anew after every click; "
@@ -237,7 +250,8 @@ QByteArray description(const Folder& f) {
 QByteArray readme(const Folder& f) {
     QByteArray out =
         "junban study data\n\n"
-        "A BIDS dataset of behavioural data written by junban " JUNBAN_VERSION
+        "A BIDS dataset of behavioural data written by junban " +
+        programVersion().toUtf8() +
         ", a game in which the participant clicks the numbers of a range in ascending order on a "
         "board that places them anew after every click.\n\n"
         "Each run is one game. sub-<participant>/[ses-<session>/]beh/"
@@ -334,12 +348,10 @@ BidsExport writeBids(const history::Store& store, const QString& folder, bool wi
         }
         const QString stem = dir + u"beh/"_s + name + u"_task-%1_run-%2_beh"_s.arg(task).arg(run);
         const QList<engine::ClickRecord>& own = clicks[g.id];
-        const QByteArray sidecar = runSidecar(g, task, own);
         if (!save(folder, stem + u".tsv"_s, runTsv(own), result) ||
-            !save(folder, stem + u".json"_s, sidecar, result))
+            !save(folder, stem + u".json"_s, runSidecar(g, task, own), result))
             return result;
-        const QJsonObject written = QJsonDocument::fromJson(sidecar).object();
-        note(f, s.participant, ses, task, run, &written);
+        note(f, s.participant, ses, task, run, RunOf{g.uid, s.practice, s.title});
         ++result.runsAdded;
     }
 
